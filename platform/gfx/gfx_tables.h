@@ -1,0 +1,109 @@
+// The graphics library's own tables, shared by its source files and by nothing else.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/raster.h"
+#include "platform/rt/slot.h"
+
+namespace gfx {
+
+// A neutral light grey: the colour of new client areas and image bitmaps.
+inline constexpr uint32_t kLightGrey = 0xFFC0C0C0u;
+// No window or grid side may exceed this many pixels.
+inline constexpr int32_t kMaxSide = 16384;
+
+struct Window {
+  bool open = false;
+  SlotFunction function = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;  // the client area, width * height, rows top to bottom
+};
+
+struct ScaledBox {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+struct Grid {
+  bool used = false;
+  int32_t type = 0;
+  int32_t window = 0;
+  int32_t parent = 0;
+  int32_t x = 0;  // in the window's client area
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  SlotFunction function = nullptr;
+  int32_t imageBuffer = 0;       // the Image grid that keeps a copy of this grid's picture
+  std::vector<uint32_t> bitmap;  // an Image grid's own picture, width * height
+  bool boxMapped = false;        // false: scaled coordinates are pixel coordinates
+  ScaledBox box;
+  double drawX = 0;
+  double drawY = 0;
+};
+
+struct Message {
+  int32_t window = 0;
+  int32_t message = 0;
+  int32_t v0 = 0;
+  int32_t v1 = 0;
+  int32_t v2 = 0;
+  int32_t v3 = 0;
+  int32_t r0 = 0;
+  int32_t r1 = 0;
+};
+
+// Names numbered by registration; the index is the number.
+struct NameTable {
+  std::vector<std::string> names;
+  std::map<std::string, int32_t> numbers;
+};
+
+struct Tables {
+  bool started = false;
+  int32_t error = 0;
+  NameTable messages;           // exact names; number 0 is never a message
+  NameTable cursors;            // lower-case names from 0
+  NameTable icons;              // lower-case names from 0
+  NameTable gridTypes;          // exact names from 0
+  std::vector<Window> windows;  // index 0 unused
+  std::vector<Grid> grids;      // index 0 unused
+  std::deque<Message> queue;
+  int32_t cursor = 0;
+};
+
+Tables& State();
+
+// Sets the error number and hands back -1, the failure result of every operation.
+int32_t Fail(int32_t error);
+
+// The open window or used grid of that number, or null (and the error number set).
+Window* FindWindow(int32_t window);
+Grid* FindGrid(int32_t grid);
+
+// Registers a name with the next number, or hands back the number it already has.
+int32_t Register(NameTable& table, const std::string& name);
+// The number of a registered name, or -1.
+int32_t Lookup(const NameTable& table, const std::string& name);
+
+std::string LowerCase(std::string_view name);
+
+// The library's start-up names.
+void RegisterStartNames();
+
+// Changes a window's client buffer to the new size: content kept at the top left, new area
+// light grey.
+void ResizeClientBuffer(Window& window, int32_t width, int32_t height);
+// Hands the window's whole client buffer, or one rectangle of it, to the desktop.
+void PresentWindow(int32_t number, const raster::Rect& dirty);
+void PresentWholeWindow(int32_t number);
+
+}  // namespace gfx

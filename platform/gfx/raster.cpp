@@ -1,0 +1,197 @@
+// The software raster. Coordinates may lie anywhere in the 32-bit range: work is limited to
+// the clip rectangle, so a huge shape costs no more than the part that can be seen.
+#include "platform/gfx/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace raster {
+
+namespace {
+
+void SetPixel(const Canvas& canvas, int32_t x, int32_t y, uint32_t pixel) {
+  canvas.pixels[static_cast<int64_t>(y) * canvas.stride + x] = pixel;
+}
+
+// Sets the pixels of one row from x1 to x2 inclusive, within the clip; returns what it set.
+Rect Span(const Canvas& canvas, const Rect& clip, uint32_t pixel, int64_t y, int64_t x1,
+          int64_t x2) {
+  if (y < clip.top || y >= clip.bottom) return {};
+  int64_t left = std::max<int64_t>(x1, clip.left);
+  int64_t right = std::min<int64_t>(x2, clip.right - 1);
+  if (left > right) return {};
+  uint32_t* row = canvas.pixels + y * canvas.stride;
+  std::fill(row + left, row + right + 1, pixel);
+  return {static_cast<int32_t>(left), static_cast<int32_t>(y), static_cast<int32_t>(right + 1),
+          static_cast<int32_t>(y + 1)};
+}
+
+// floor(a * sqrt(1 - dy² / b²)): the half-width of an ellipse's row, the same arithmetic for
+// the outer and the inner ellipse so that neighbouring outlines meet exactly.
+int64_t HalfWidth(double a, double b, int64_t dy) {
+  double d = static_cast<double>(dy);
+  double rest = 1.0 - (d * d) / (b * b);
+  if (rest < 0.0) return -1;
+  return static_cast<int64_t>(std::floor(a * std::sqrt(rest)));
+}
+
+uint8_t Mix(uint32_t over, uint32_t under, int shift, uint32_t coverage) {
+  uint32_t o = (over >> shift) & 0xFF;
+  uint32_t u = (under >> shift) & 0xFF;
+  return static_cast<uint8_t>((o * coverage + u * (255 - coverage) + 127) / 255);
+}
+
+}  // namespace
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  if (r.Empty()) return {};
+  return r;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b.Empty() ? Rect{} : b;
+  if (b.Empty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+Rect ClipOf(const Canvas& canvas) {
+  if (canvas.pixels == nullptr || canvas.stride < canvas.width) return {};
+  return Intersect(canvas.clip, Rect{0, 0, canvas.width, canvas.height});
+}
+
+Rect FillRect(const Canvas& canvas, uint32_t pixel, int32_t x1, int32_t y1, int32_t x2,
+              int32_t y2) {
+  Rect clip = ClipOf(canvas);
+  Rect wanted{std::min(x1, x2), std::min(y1, y2), 0, 0};
+  // right and bottom one past the larger corner, without leaving the 32-bit range.
+  int64_t right = static_cast<int64_t>(std::max(x1, x2)) + 1;
+  int64_t bottom = static_cast<int64_t>(std::max(y1, y2)) + 1;
+  wanted.right = static_cast<int32_t>(std::min<int64_t>(right, clip.right));
+  wanted.bottom = static_cast<int32_t>(std::min<int64_t>(bottom, clip.bottom));
+  Rect r = Intersect(wanted, clip);
+  for (int32_t y = r.top; y < r.bottom; ++y) {
+    uint32_t* row = canvas.pixels + static_cast<int64_t>(y) * canvas.stride;
+    std::fill(row + r.left, row + r.right, pixel);
+  }
+  return r;
+}
+
+Rect Line(const Canvas& canvas, uint32_t pixel, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Rect clip = ClipOf(canvas);
+  if (clip.Empty()) return {};
+  // Step along the major axis; the minor coordinate at step t is the nearest one to the
+  // ideal line (halves away from the start), as the error-term Bresenham loop gives it.
+  int64_t dx = static_cast<int64_t>(x2) - x1;
+  int64_t dy = static_cast<int64_t>(y2) - y1;
+  bool steep = std::llabs(dy) > std::llabs(dx);
+  int64_t major0 = steep ? y1 : x1;
+  int64_t minor0 = steep ? x1 : y1;
+  int64_t dMajor = steep ? dy : dx;
+  int64_t dMinor = steep ? dx : dy;
+  int64_t majorStep = dMajor < 0 ? -1 : 1;
+  int64_t minorStep = dMinor < 0 ? -1 : 1;
+  int64_t length = std::llabs(dMajor);
+  int64_t rise = std::llabs(dMinor);
+  int64_t clipLow = steep ? clip.top : clip.left;
+  int64_t clipHigh = steep ? clip.bottom - 1 : clip.right - 1;
+  // The steps whose major coordinate lies within the clip.
+  int64_t tLow = majorStep > 0 ? clipLow - major0 : major0 - clipHigh;
+  int64_t tHigh = majorStep > 0 ? clipHigh - major0 : major0 - clipLow;
+  tLow = std::max<int64_t>(tLow, 0);
+  tHigh = std::min(tHigh, length);
+  Rect dirty;
+  for (int64_t t = tLow; t <= tHigh; ++t) {
+    int64_t offset = 0;
+    if (length > 0) {
+      __int128 twice = static_cast<__int128>(2) * t * rise + length;
+      offset = static_cast<int64_t>(twice / (2 * static_cast<__int128>(length)));
+    }
+    int64_t major = major0 + majorStep * t;
+    int64_t minor = minor0 + minorStep * offset;
+    int64_t x = steep ? minor : major;
+    int64_t y = steep ? major : minor;
+    // Both lie between the end points, so within the 32-bit range.
+    if (!clip.Contains(static_cast<int32_t>(x), static_cast<int32_t>(y))) continue;
+    SetPixel(canvas, static_cast<int32_t>(x), static_cast<int32_t>(y), pixel);
+    dirty = Union(dirty, Rect{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                              static_cast<int32_t>(x + 1), static_cast<int32_t>(y + 1)});
+  }
+  return dirty;
+}
+
+Rect EllipseOutline(const Canvas& canvas, uint32_t pixel, int32_t cx, int32_t cy, int32_t rx,
+                    int32_t ry) {
+  Rect clip = ClipOf(canvas);
+  if (clip.Empty() || rx < 0 || ry < 0) return {};
+  double outerA = rx + 0.5;
+  double outerB = ry + 0.5;
+  double innerA = rx - 0.5;
+  double innerB = ry - 0.5;
+  bool hasInner = rx > 0 && ry > 0;
+  int64_t dyLow = std::max<int64_t>(-static_cast<int64_t>(ry), clip.top - static_cast<int64_t>(cy));
+  int64_t dyHigh =
+      std::min<int64_t>(ry, static_cast<int64_t>(clip.bottom) - 1 - static_cast<int64_t>(cy));
+  Rect dirty;
+  for (int64_t dy = dyLow; dy <= dyHigh; ++dy) {
+    int64_t outer = HalfWidth(outerA, outerB, dy);
+    if (outer < 0) continue;
+    int64_t inner = hasInner ? HalfWidth(innerA, innerB, dy) : -1;
+    int64_t y = cy + dy;
+    if (inner < 0) {
+      dirty = Union(dirty, Span(canvas, clip, pixel, y, cx - outer, cx + outer));
+    } else if (inner < outer) {
+      dirty = Union(dirty, Span(canvas, clip, pixel, y, cx - outer, cx - inner - 1));
+      dirty = Union(dirty, Span(canvas, clip, pixel, y, cx + inner + 1, cx + outer));
+    }
+  }
+  return dirty;
+}
+
+Rect BlendMask(const Canvas& canvas, uint32_t pixel, int32_t x, int32_t y, int32_t maskWidth,
+               int32_t maskHeight, const uint8_t* coverage) {
+  if (coverage == nullptr || maskWidth <= 0 || maskHeight <= 0) return {};
+  Rect clip = ClipOf(canvas);
+  int64_t right = static_cast<int64_t>(x) + maskWidth;
+  int64_t bottom = static_cast<int64_t>(y) + maskHeight;
+  Rect wanted{x, y, static_cast<int32_t>(std::min<int64_t>(right, clip.right)),
+              static_cast<int32_t>(std::min<int64_t>(bottom, clip.bottom))};
+  Rect r = Intersect(wanted, clip);
+  Rect dirty;
+  for (int32_t row = r.top; row < r.bottom; ++row) {
+    const uint8_t* source = coverage + static_cast<int64_t>(row - y) * maskWidth;
+    uint32_t* target = canvas.pixels + static_cast<int64_t>(row) * canvas.stride;
+    for (int32_t column = r.left; column < r.right; ++column) {
+      uint32_t c = source[column - x];
+      if (c == 0) continue;
+      uint32_t under = target[column];
+      target[column] = 0xFF000000u | (uint32_t{Mix(pixel, under, 16, c)} << 16) |
+                       (uint32_t{Mix(pixel, under, 8, c)} << 8) | Mix(pixel, under, 0, c);
+    }
+    dirty = Union(dirty, Rect{r.left, row, r.right, row + 1});
+  }
+  return dirty;
+}
+
+Rect Copy(const Canvas& canvas, int32_t x, int32_t y, const uint32_t* source, int32_t sourceWidth,
+          int32_t sourceHeight, int32_t sourceStride) {
+  if (source == nullptr || sourceWidth <= 0 || sourceHeight <= 0 || sourceStride < sourceWidth)
+    return {};
+  Rect clip = ClipOf(canvas);
+  int64_t right = static_cast<int64_t>(x) + sourceWidth;
+  int64_t bottom = static_cast<int64_t>(y) + sourceHeight;
+  Rect wanted{x, y, static_cast<int32_t>(std::min<int64_t>(right, clip.right)),
+              static_cast<int32_t>(std::min<int64_t>(bottom, clip.bottom))};
+  Rect r = Intersect(wanted, clip);
+  for (int32_t row = r.top; row < r.bottom; ++row) {
+    const uint32_t* from = source + static_cast<int64_t>(row - y) * sourceStride + (r.left - x);
+    std::copy(from, from + (r.right - r.left),
+              canvas.pixels + static_cast<int64_t>(row) * canvas.stride + r.left);
+  }
+  return r;
+}
+
+}  // namespace raster
