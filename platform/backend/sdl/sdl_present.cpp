@@ -1,0 +1,161 @@
+// Presenting: Present copies into a staging buffer and wakes the presenter thread, which shows
+// the merged dirty rectangles; Flush shows what is left on the calling thread. Drawing code
+// presents every stroke, and one window update is an X round trip, so this keeps the strokes
+// cheap while the picture still reaches the screen as it is drawn.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_context.h"
+
+namespace backend::sdl {
+
+namespace {
+
+// Keeps the staging buffer the size of the caller's client pixels; what overlaps survives.
+void FitStaging(Staging& staging, int32_t width, int32_t height) {
+  if (staging.width == width && staging.height == height) return;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  const int32_t keepWidth = std::min(width, staging.width);
+  const int32_t keepHeight = std::min(height, staging.height);
+  for (int32_t y = 0; y < keepHeight; ++y) {
+    std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(width)],
+                &staging.pixels[static_cast<size_t>(y) * static_cast<size_t>(staging.width)],
+                static_cast<size_t>(keepWidth) * sizeof(uint32_t));
+  }
+  staging.pixels.swap(pixels);
+  staging.width = width;
+  staging.height = height;
+  const std::vector<Rect> pending = staging.pending.Take();
+  for (const Rect& r : pending)
+    staging.pending.Add(ClipRect(r, width, height));
+}
+
+struct Update {
+  WindowRecord* record = nullptr;
+  SDL_Surface* surface = nullptr;
+  std::vector<SDL_Rect> rects;
+};
+
+// Converts the window's pending rectangles from staging into its surface; stageMutex is held.
+void ConvertPending(WindowRecord& record, SDL_Surface* surface, std::vector<SDL_Rect>& out) {
+  Staging& staging = record.staging;
+  for (const Rect& pending : staging.pending.Take()) {
+    const Rect r =
+        ClipRect(ClipRect(pending, staging.width, staging.height), surface->w, surface->h);
+    if (r.width == 0) continue;
+    const uint32_t* source =
+        &staging.pixels[static_cast<size_t>(r.y) * static_cast<size_t>(staging.width) +
+                        static_cast<size_t>(r.x)];
+    auto* target = static_cast<uint8_t*>(surface->pixels) +
+                   static_cast<ptrdiff_t>(r.y) * surface->pitch +
+                   static_cast<ptrdiff_t>(r.x) * surface->format->BytesPerPixel;
+    if (SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_ARGB8888, source,
+                          staging.width * static_cast<int>(sizeof(uint32_t)),
+                          surface->format->format, target, surface->pitch) != 0) {
+      continue;
+    }
+    out.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
+  }
+}
+
+}  // namespace
+
+void PresentPendingLocked(SdlContext& context) {
+  std::vector<Update> updates;
+  {
+    std::lock_guard stageLock(context.stageMutex);
+    if (!context.anyPending) return;
+    for (auto& [key, record] : context.windows) {
+      if (!record->staging.pending.Empty()) updates.push_back(Update{record.get(), nullptr, {}});
+    }
+  }
+  // The surface is fetched without the stage lock: its first making is slow.
+  for (Update& update : updates) {
+    WindowRecord& record = *update.record;
+    update.surface = SDL_GetWindowSurface(record.window);
+    if (update.surface == nullptr) continue;
+    // A new surface (the window changed size) starts blank: give it all of staging.
+    if (update.surface != record.surface || update.surface->w != record.surfaceWidth ||
+        update.surface->h != record.surfaceHeight) {
+      record.surface = update.surface;
+      record.surfaceWidth = update.surface->w;
+      record.surfaceHeight = update.surface->h;
+      std::lock_guard stageLock(context.stageMutex);
+      record.staging.pending.Add(Rect{0, 0, record.staging.width, record.staging.height});
+    }
+  }
+  {
+    std::lock_guard stageLock(context.stageMutex);
+    for (Update& update : updates) {
+      if (update.surface == nullptr) {
+        update.record->staging.pending.Take();  // nowhere to show it
+        continue;
+      }
+      ConvertPending(*update.record, update.surface, update.rects);
+    }
+    // Presents that came in meanwhile went to windows already in the list, or set this again.
+    context.anyPending = false;
+    for (auto& [key, record] : context.windows) {
+      if (!record->staging.pending.Empty()) context.anyPending = true;
+    }
+  }
+  for (const Update& update : updates) {
+    if (update.rects.empty()) continue;
+    SDL_UpdateWindowSurfaceRects(update.record->window, update.rects.data(),
+                                 static_cast<int>(update.rects.size()));
+  }
+}
+
+void RunPresenter(SdlContext& context) {
+  for (;;) {
+    {
+      std::unique_lock stageLock(context.stageMutex);
+      context.presentWanted.wait(stageLock, [&] { return context.stopping || context.anyPending; });
+      if (context.stopping) return;
+    }
+    std::lock_guard sdlLock(context.sdlMutex);
+    PresentPendingLocked(context);
+  }
+}
+
+}  // namespace backend::sdl
+
+namespace backend {
+
+void Present(int32_t key, const PixelView& view, const Rect& dirty) {
+  if (view.pixels == nullptr || view.width <= 0 || view.height <= 0 || view.stride < view.width) {
+    return;
+  }
+  sdl::SdlContext& context = sdl::Context();
+  const Rect r = sdl::ClipRect(dirty, view.width, view.height);
+  if (r.width == 0) return;
+  {
+    std::lock_guard stageLock(context.stageMutex);
+    sdl::WindowRecord* record = sdl::FindWindow(context, key);
+    if (record == nullptr) return;
+    sdl::Staging& staging = record->staging;
+    sdl::FitStaging(staging, view.width, view.height);
+    for (int32_t y = r.y; y < r.y + r.height; ++y) {
+      std::memcpy(&staging.pixels[static_cast<size_t>(y) * static_cast<size_t>(staging.width) +
+                                  static_cast<size_t>(r.x)],
+                  view.pixels + static_cast<ptrdiff_t>(y) * view.stride + r.x,
+                  static_cast<size_t>(r.width) * sizeof(uint32_t));
+    }
+    staging.pending.Add(r);
+    if (context.anyPending) return;  // the presenter is already on its way
+    context.anyPending = true;
+  }
+  context.presentWanted.notify_one();
+}
+
+void Flush() {
+  sdl::SdlContext& context = sdl::Context();
+  std::lock_guard sdlLock(context.sdlMutex);
+  if (!context.started) return;
+  sdl::PresentPendingLocked(context);
+}
+
+}  // namespace backend

@@ -1,0 +1,102 @@
+// Connecting to the desktop and letting it go, the clock and the display metrics.
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_context.h"
+
+namespace backend {
+
+using sdl::Context;
+using sdl::SdlContext;
+
+bool Start(std::string& error) {
+  SdlContext& context = Context();
+  std::lock_guard sdlLock(context.sdlMutex);
+  if (context.started) return true;
+
+  // No OpenGL behind the window surface: it is slow to make and re-creates the window.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The first click into an inactive window is a move like any other.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A close box is reported once, as its window's close; SDL_QUIT then means a signal or the
+  // session ending.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the display: ") + SDL_GetError();
+    return false;
+  }
+  sdl::InstallDisplayLossHandler();
+
+  {
+    std::lock_guard stageLock(context.stageMutex);
+    context.stopping = false;
+    context.anyPending = false;
+  }
+  context.currentCursor = -1;
+  context.presenter = std::thread(sdl::RunPresenter, std::ref(context));
+  context.started = true;
+  return true;
+}
+
+void Stop() {
+  SdlContext& context = Context();
+  {
+    std::lock_guard sdlLock(context.sdlMutex);
+    if (!context.started) return;
+  }
+  // The presenter needs the SDL lock to finish its round, so it is joined without it.
+  {
+    std::lock_guard stageLock(context.stageMutex);
+    context.stopping = true;
+  }
+  context.presentWanted.notify_all();
+  if (context.presenter.joinable()) context.presenter.join();
+
+  std::lock_guard sdlLock(context.sdlMutex);
+  std::map<int32_t, std::unique_ptr<sdl::WindowRecord>> windows;
+  {
+    std::lock_guard stageLock(context.stageMutex);
+    windows.swap(context.windows);
+  }
+  for (auto& [key, record] : windows)
+    SDL_DestroyWindow(record->window);
+  for (SDL_Cursor*& cursor : context.cursors) {
+    if (cursor != nullptr) SDL_FreeCursor(cursor);
+    cursor = nullptr;
+  }
+  context.currentCursor = -1;
+  sdl::CloseFontsLocked();
+  SDL_Quit();
+  context.started = false;
+}
+
+bool QueryDisplayMetrics(DisplayMetrics& metrics) {
+  SdlContext& context = Context();
+  std::lock_guard sdlLock(context.sdlMutex);
+  if (!context.started) return false;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+  metrics = DisplayMetrics{};
+  metrics.width = mode.w;
+  metrics.height = mode.h;
+  // The frame is known only from a window the window manager has framed.
+  for (auto& [key, record] : context.windows) {
+    if ((SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) continue;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(record->window, &top, &left, &bottom, &right) != 0) continue;
+    metrics.borderWidth = left;
+    metrics.titleHeight = top > bottom ? top - bottom : 0;
+    break;
+  }
+  return true;
+}
+
+uint32_t Ticks() {
+  SdlContext& context = Context();
+  std::lock_guard sdlLock(context.sdlMutex);
+  return SDL_GetTicks();
+}
+
+}  // namespace backend

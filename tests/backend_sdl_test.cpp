@@ -1,0 +1,409 @@
+// The SDL desktop backend on the offscreen driver: windows, what presents put on the window
+// surface, events pushed through SDL coming back translated, and text lines.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/pending_rects.h"
+#include "platform/backend/sdl/sdl_test_hooks.h"
+#include "tests/support/sdl_events.h"
+
+namespace {
+
+using backend::Event;
+using backend::EventKind;
+using backend::PixelView;
+using backend::Rect;
+
+class BackendEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(backend::Start(error)) << error;
+  }
+  void TearDown() override { backend::Stop(); }
+};
+
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new BackendEnvironment);  // gtest owns it
+
+// A client-sized buffer of the caller's pixels.
+struct Pixels {
+  int32_t width;
+  int32_t height;
+  std::vector<uint32_t> data;
+
+  Pixels(int32_t w, int32_t h, uint32_t fill)
+      : width(w), height(h), data(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
+  uint32_t& At(int32_t x, int32_t y) { return data[static_cast<size_t>(y * width + x)]; }
+  PixelView View() const { return PixelView{data.data(), width, height, width}; }
+};
+
+// Each test gets its own window, opened hidden and closed afterwards; no events linger.
+class BackendWindowTest : public ::testing::Test {
+ protected:
+  static constexpr int32_t kKey = 7;
+  static constexpr int32_t kWidth = 120;
+  static constexpr int32_t kHeight = 90;
+
+  void SetUp() override {
+    backend::WindowSpec spec;
+    spec.key = kKey;
+    spec.clientX = 200;
+    spec.clientY = 100;
+    spec.width = kWidth;
+    spec.height = kHeight;
+    ASSERT_TRUE(backend::OpenWindow(spec));
+    Drain();
+  }
+  void TearDown() override {
+    backend::CloseWindow(kKey);
+    Drain();
+  }
+  static void Drain() {
+    Event event;
+    while (backend::PollEvent(event)) {
+    }
+  }
+  static uint32_t SurfacePixel(int32_t x, int32_t y) {
+    uint32_t pixel = 0;
+    EXPECT_TRUE(backend::SdlReadSurfacePixel(kKey, x, y, pixel)) << x << "," << y;
+    return pixel;
+  }
+  static Event NextEvent() {
+    Event event;
+    EXPECT_TRUE(backend::PollEvent(event));
+    return event;
+  }
+};
+
+TEST_F(BackendWindowTest, OpensHiddenShowsHidesAndCloses) {
+  EXPECT_FALSE(backend::IsVisible(kKey));
+  backend::ShowWindow(kKey);
+  EXPECT_TRUE(backend::IsVisible(kKey));
+  backend::HideWindow(kKey);
+  EXPECT_FALSE(backend::IsVisible(kKey));
+
+  backend::SetTitle(kKey, "Tavorin");
+  SDL_Window* window = backend::SdlWindowForKey(kKey);
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Tavorin");
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+
+  // A key names one window at a time.
+  backend::WindowSpec again;
+  again.key = kKey;
+  again.width = 10;
+  again.height = 10;
+  EXPECT_FALSE(backend::OpenWindow(again));
+
+  backend::CloseWindow(kKey);
+  EXPECT_EQ(backend::SdlWindowForKey(kKey), nullptr);
+  EXPECT_FALSE(backend::IsVisible(kKey));
+  backend::CloseWindow(kKey);  // closing twice is harmless
+}
+
+TEST(BackendWindow, FixedFrameIsNotResizableAndBadSizesAreRefused) {
+  backend::WindowSpec spec;
+  spec.key = 31;
+  spec.width = 50;
+  spec.height = 40;
+  spec.frame.sizingBorder = false;
+  ASSERT_TRUE(backend::OpenWindow(spec));
+  EXPECT_EQ(SDL_GetWindowFlags(backend::SdlWindowForKey(31)) & SDL_WINDOW_RESIZABLE, 0u);
+  backend::CloseWindow(31);
+
+  for (auto [w, h] : {std::pair{0, 40}, std::pair{50, 0}, std::pair{-5, 40}}) {
+    spec.width = w;
+    spec.height = h;
+    EXPECT_FALSE(backend::OpenWindow(spec)) << w << "x" << h;
+  }
+}
+
+TEST_F(BackendWindowTest, PresentedRectangleReachesTheSurfaceAfterFlush) {
+  Pixels pixels(kWidth, kHeight, 0xFF000000u);
+  backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
+  for (int32_t y = 10; y < 30; ++y) {
+    for (int32_t x = 20; x < 50; ++x)
+      pixels.At(x, y) = 0xFF00FF00u;
+  }
+  pixels.At(5, 5) = 0xFFFF0000u;  // changed but not presented
+  backend::Present(kKey, pixels.View(), Rect{20, 10, 30, 20});
+  backend::Flush();
+
+  EXPECT_EQ(SurfacePixel(20, 10), 0xFF00FF00u);
+  EXPECT_EQ(SurfacePixel(49, 29), 0xFF00FF00u);
+  EXPECT_EQ(SurfacePixel(50, 29), 0xFF000000u);
+  EXPECT_EQ(SurfacePixel(5, 5), 0xFF000000u);
+}
+
+TEST_F(BackendWindowTest, PresentCopiesAtOnceAndClipsToTheClientArea) {
+  Pixels pixels(kWidth, kHeight, 0xFF0000FFu);
+  // Reaching past every edge: what lies inside arrives, nothing outside is touched.
+  backend::Present(kKey, pixels.View(), Rect{-50, -50, kWidth + 100, kHeight + 100});
+  // The caller may change its buffer right after: the presented copy is already taken.
+  std::fill(pixels.data.begin(), pixels.data.end(), 0xFFFFFFFFu);
+  backend::Flush();
+  EXPECT_EQ(SurfacePixel(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(SurfacePixel(kWidth - 1, kHeight - 1), 0xFF0000FFu);
+
+  // Empty, inverted and wholly outside rectangles, and unknown windows, present nothing.
+  for (const Rect& r :
+       {Rect{10, 10, 0, 5}, Rect{10, 10, -3, -3}, Rect{kWidth, 0, 5, 5}, Rect{-10, -10, 10, 10}}) {
+    backend::Present(kKey, pixels.View(), r);
+  }
+  backend::Present(kKey + 1, pixels.View(), Rect{0, 0, kWidth, kHeight});
+  backend::Present(kKey, PixelView{}, Rect{0, 0, kWidth, kHeight});
+  backend::Flush();
+  EXPECT_EQ(SurfacePixel(10, 10), 0xFF0000FFu);
+  EXPECT_EQ(SurfacePixel(kWidth - 1, 0), 0xFF0000FFu);
+}
+
+// A stone is hundreds of one-pixel-wide strokes presented one by one; all of them, scattered
+// too, must be on the screen after the flush, whatever the presenter merged meanwhile.
+TEST_F(BackendWindowTest, ManySmallPresentsAllArrive) {
+  Pixels pixels(kWidth, kHeight, 0xFF000000u);
+  backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
+  uint32_t colour = 0xFF000001u;
+  for (int32_t y = 0; y < kHeight; y += 3) {
+    for (int32_t x = (y * 7) % 5; x < kWidth; x += 5) {
+      pixels.At(x, y) = colour++;
+      backend::Present(kKey, pixels.View(), Rect{x, y, 1, 1});
+    }
+  }
+  backend::Flush();
+  for (int32_t y = 0; y < kHeight; ++y) {
+    for (int32_t x = 0; x < kWidth; ++x) {
+      ASSERT_EQ(SurfacePixel(x, y), pixels.At(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(BackendWindowTest, WaitShowsWhatWasPresentedBeforeItBlocks) {
+  Pixels pixels(kWidth, kHeight, 0xFFFF00FFu);
+  backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
+  PushExposed(kKey);
+  Event event;
+  ASSERT_TRUE(backend::WaitEvent(event));
+  EXPECT_EQ(event.kind, EventKind::kExposed);
+  EXPECT_EQ(SurfacePixel(kWidth / 2, kHeight / 2), 0xFFFF00FFu);
+}
+
+TEST_F(BackendWindowTest, ResizeIsReportedAndThePictureSurvivesTheNewSurface) {
+  Pixels pixels(kWidth, kHeight, 0xFF336699u);
+  backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
+  backend::Flush();
+
+  PushResized(kKey, kWidth + 40, kHeight + 20);
+  const Event event = NextEvent();
+  EXPECT_EQ(event.kind, EventKind::kResized);
+  EXPECT_EQ(event.window, kKey);
+  EXPECT_EQ(event.width, kWidth + 40);
+  EXPECT_EQ(event.height, kHeight + 20);
+
+  // The caller's buffer grows with the window; the old picture is kept beside the new strip.
+  Pixels larger(kWidth + 40, kHeight + 20, 0xFF336699u);
+  for (int32_t y = 0; y < larger.height; ++y)
+    larger.At(kWidth + 10, y) = 0xFFFFFFFFu;
+  backend::Present(kKey, larger.View(), Rect{kWidth + 10, 0, 1, larger.height});
+  backend::Flush();
+  EXPECT_EQ(SurfacePixel(0, 0), 0xFF336699u);
+  EXPECT_EQ(SurfacePixel(kWidth + 10, kHeight + 19), 0xFFFFFFFFu);
+
+  backend::SetClientSize(kKey, kWidth, kHeight);
+  EXPECT_EQ(NextEvent().kind, EventKind::kResized);
+}
+
+struct PressCase {
+  uint8_t button;
+  uint16_t mods;
+  int32_t keys;
+};
+
+TEST_F(BackendWindowTest, MousePressesComeBackWithButtonKeysAndPlace) {
+  const PressCase cases[] = {
+      {SDL_BUTTON_LEFT, KMOD_NONE, 0},
+      {SDL_BUTTON_MIDDLE, KMOD_LSHIFT, backend::kKeyShift},
+      {SDL_BUTTON_RIGHT, KMOD_RCTRL, backend::kKeyControl},
+      {SDL_BUTTON_X1, KMOD_LALT, backend::kKeyAlt},
+      {SDL_BUTTON_X2, KMOD_RSHIFT | KMOD_LCTRL | KMOD_RALT,
+       backend::kKeyShift | backend::kKeyControl | backend::kKeyAlt},
+      {SDL_BUTTON_LEFT, KMOD_NUM | KMOD_CAPS, 0},  // locks are not keys held
+  };
+  for (const PressCase& c : cases) {
+    PushMouseDown(kKey, 11 + c.button, 22, c.button, c.mods);
+    const Event event = NextEvent();
+    EXPECT_EQ(event.kind, EventKind::kMouseDown);
+    EXPECT_EQ(event.window, kKey);
+    EXPECT_EQ(event.x, 11 + c.button);
+    EXPECT_EQ(event.y, 22);
+    EXPECT_EQ(event.button, c.button);
+    EXPECT_EQ(event.keys, c.keys) << "mods " << c.mods;
+    EXPECT_LE(event.time, backend::Ticks());
+  }
+  SDL_SetModState(KMOD_NONE);
+}
+
+TEST_F(BackendWindowTest, WindowEventsAndQuitAreTranslatedOthersDropped) {
+  // Events the caller is not told about are dropped on the way.
+  backend::SdlWithLock([] {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    SDL_PushEvent(&key);
+  });
+  PushExposed(kKey);
+  PushClose(kKey);
+  PushQuit();
+
+  Event event = NextEvent();
+  EXPECT_EQ(event.kind, EventKind::kExposed);
+  EXPECT_EQ(event.window, kKey);
+  event = NextEvent();
+  EXPECT_EQ(event.kind, EventKind::kClose);
+  EXPECT_EQ(event.window, kKey);
+  ASSERT_TRUE(backend::WaitEvent(event));
+  EXPECT_EQ(event.kind, EventKind::kQuit);
+  EXPECT_FALSE(backend::PollEvent(event));
+}
+
+TEST_F(BackendWindowTest, EventsOfAClosedWindowAreDropped) {
+  backend::WindowSpec spec;
+  spec.key = 99;
+  spec.width = 30;
+  spec.height = 30;
+  ASSERT_TRUE(backend::OpenWindow(spec));
+  PushMouseDown(99, 1, 1, SDL_BUTTON_LEFT);
+  PushClose(99);
+  backend::CloseWindow(99);
+  PushExposed(kKey);
+  EXPECT_EQ(NextEvent().kind, EventKind::kExposed);
+  Event event;
+  EXPECT_FALSE(backend::PollEvent(event));
+}
+
+TEST(BackendPendingRects, MergesWhatTouchesKeepsApartWhatDoesNot) {
+  backend::sdl::PendingRects pending;
+  pending.Add(Rect{0, 0, 10, 10});
+  pending.Add(Rect{5, 5, 10, 10});  // overlaps
+  pending.Add(Rect{15, 0, 5, 5});   // shares an edge with the merged box
+  pending.Add(Rect{50, 50, 4, 4});  // apart
+  pending.Add(Rect{60, 60, 0, 4});  // empty
+  ASSERT_EQ(pending.Rects().size(), 2u);
+  EXPECT_EQ(pending.Rects()[0].x, 0);
+  EXPECT_EQ(pending.Rects()[0].width, 20);
+  EXPECT_EQ(pending.Rects()[0].height, 15);
+  EXPECT_EQ(pending.Rects()[1].x, 50);
+
+  // A box that bridges two others swallows both.
+  pending.Add(Rect{10, 10, 45, 45});
+  ASSERT_EQ(pending.Rects().size(), 1u);
+  EXPECT_EQ(pending.Rects()[0].width, 55);
+  EXPECT_EQ(pending.Take().size(), 1u);
+  EXPECT_TRUE(pending.Empty());
+}
+
+TEST(BackendPendingRects, TooManyCollapseIntoOneBoxCoveringAll) {
+  backend::sdl::PendingRects pending;
+  for (int32_t i = 0; i <= static_cast<int32_t>(backend::sdl::PendingRects::kMaxRects); ++i) {
+    pending.Add(Rect{i * 10, i * 5, 2, 2});
+  }
+  ASSERT_EQ(pending.Rects().size(), 1u);
+  const Rect all = pending.Rects()[0];
+  const int32_t last = static_cast<int32_t>(backend::sdl::PendingRects::kMaxRects);
+  EXPECT_EQ(all.x, 0);
+  EXPECT_EQ(all.y, 0);
+  EXPECT_EQ(all.x + all.width, last * 10 + 2);
+  EXPECT_EQ(all.y + all.height, last * 5 + 2);
+}
+
+TEST(BackendDisplay, MetricsCursorsAndTicks) {
+  backend::DisplayMetrics metrics;
+  ASSERT_TRUE(backend::QueryDisplayMetrics(metrics));
+  EXPECT_GT(metrics.width, 0);
+  EXPECT_GT(metrics.height, 0);
+  // The offscreen driver has no cursors: setting them is quietly nothing.
+  for (int i = 0; i <= static_cast<int>(backend::Cursor::kWaitArrow); ++i) {
+    backend::SetCursor(static_cast<backend::Cursor>(i));
+  }
+  const uint32_t before = backend::Ticks();
+  EXPECT_GE(backend::Ticks(), before);
+}
+
+TEST(BackendText, LineBecomesACoverageMask) {
+  backend::TextMask mask;
+  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 13, mask));
+  EXPECT_GT(mask.width, mask.height);
+  EXPECT_GE(mask.height, 13);
+  ASSERT_EQ(mask.coverage.size(), static_cast<size_t>(mask.width) * mask.height);
+  int solid = 0, blank = 0;
+  for (uint8_t c : mask.coverage) {
+    solid += c == 255;
+    blank += c == 0;
+  }
+  EXPECT_GT(solid, 0);
+  EXPECT_GT(blank, solid);
+
+  // A bigger size gives a bigger line; the first size is still served right after.
+  backend::TextMask big;
+  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 26, big));
+  EXPECT_GT(big.width, mask.width * 3 / 2);
+  backend::TextMask again;
+  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 13, again));
+  EXPECT_EQ(again.coverage, mask.coverage);
+}
+
+TEST(BackendText, EmptyLineIsAZeroWidthMaskAndBadSizesFail) {
+  backend::TextMask mask;
+  mask.width = 5;
+  mask.coverage.assign(5, 1);
+  EXPECT_TRUE(backend::RenderTextLine("", 13, mask));
+  EXPECT_EQ(mask.width, 0);
+  EXPECT_TRUE(mask.coverage.empty());
+  EXPECT_FALSE(backend::RenderTextLine("x", 0, mask));
+  EXPECT_FALSE(backend::RenderTextLine("x", -4, mask));
+}
+
+// Without any font the line fails, after one console line, however often it is asked for.
+TEST(BackendTextDeathTest, MissingFontFailsWithOneConsoleLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::string path = ::testing::TempDir() + "tavorin_empty_fonts.conf";
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        if (file == nullptr) std::_Exit(3);
+        std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", file);
+        std::fclose(file);
+        setenv("FONTCONFIG_FILE", path.c_str(), 1);
+        backend::TextMask mask;
+        const bool first = backend::RenderTextLine("Game is a draw.", 13, mask);
+        const bool second = backend::RenderTextLine("Game is a draw.", 13, mask);
+        std::_Exit(first || second ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0),
+      "^Tavorin: no font for label text \\(fontconfig found none; install "
+      "fonts-dejavu-core\\)\n$");
+}
+
+TEST(BackendLifecycle, StopIsIdempotentAndStartWorksAgain) {
+  backend::Stop();
+  backend::Stop();
+  Event event;
+  EXPECT_FALSE(backend::PollEvent(event));
+  backend::Flush();
+  std::string error;
+  ASSERT_TRUE(backend::Start(error)) << error;
+  ASSERT_TRUE(backend::Start(error)) << error;
+  backend::WindowSpec spec;
+  spec.key = 5;
+  spec.width = 20;
+  spec.height = 20;
+  EXPECT_TRUE(backend::OpenWindow(spec));
+  backend::CloseWindow(5);
+}
+
+}  // namespace
