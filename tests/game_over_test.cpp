@@ -1,0 +1,484 @@
+// The game-over grid type and window: registration on the first call, the defaults of "Create"
+// and "CreateWindow", the routing of messages and reports, the close box, and what the label
+// shows at each end of a game.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/routines.h"
+#include "game/state.h"
+#include "platform/backend/sdl/sdl_test_hooks.h"
+#include "platform/gfx/gfx.h"
+#include "platform/gfx/gfx_toolkit.h"
+#include "platform/gui/gui.h"
+#include "tests/support/platform_fixture.h"
+#include "tests/support/sdl_events.h"
+
+namespace {
+
+constexpr const char* kWhiteWins = "White wins with Five-in-a-row.";
+constexpr const char* kBlackWins = "Black wins with Five-in-a-row.";
+constexpr const char* kUndefinedMessageLine =
+    "GameOver() : Initialize : error ::: (undefined message)";
+
+void StartGame() {
+  StartPlatformOnce();
+  ModulePrologue();
+  RegisterGuiNames();
+  InitGameData();
+}
+
+int32_t CallGameOver(Slot& grid, int32_t message, Slot v0 = 0, Slot v1 = 0, Slot v2 = 0,
+                     Slot v3 = 0, Slot r0 = 0, Slot r1 = 0) {
+  Slot m = message;
+  return GameOver(grid, m, v0, v1, v2, v3, r0, r1);
+}
+
+// A new game-over window made the way CreateWindows makes it; hands back its grid.
+int32_t NewGameOverWindow(int32_t x = 0, int32_t y = 0, int32_t width = 0, int32_t height = 0) {
+  Slot grid = 0;
+  CallGameOver(grid, msgCreateWindow, x, y, width, height);
+  return grid.number;
+}
+
+GridGeometry Geometry(int32_t grid) {
+  GridGeometry geometry;
+  EXPECT_EQ(GfxGridGeometry(grid, geometry), 0) << "grid " << grid;
+  return geometry;
+}
+
+int32_t WindowOf(int32_t grid) {
+  return Geometry(grid).window;
+}
+
+// The label grids of a window, in creation order.
+std::vector<int32_t> LabelsIn(int32_t window) {
+  std::vector<int32_t> labels;
+  for (int32_t grid = 1; grid <= GfxGridCount(); ++grid) {
+    GridGeometry geometry;
+    if (GfxGridGeometry(grid, geometry) == 0 && geometry.window == window &&
+        GfxGridFunction(grid) == GuiLabel) {
+      labels.push_back(grid);
+    }
+  }
+  return labels;
+}
+
+int32_t LabelOf(int32_t gameOver) {
+  std::vector<int32_t> labels = LabelsIn(WindowOf(gameOver));
+  EXPECT_EQ(labels.size(), 1u);
+  return labels.empty() ? 0 : labels.front();
+}
+
+// The text string a grid holds, asked of its grid function directly so the answer comes back.
+std::string TextStringOf(int32_t grid) {
+  Slot g = grid, message = msgGetTextString, v0, v1, v2, v3, r0, r1;
+  GfxGridFunction(grid)(g, message, v0, v1, v2, v3, r0, r1);
+  return r1.text;
+}
+
+// What SDL holds for a window: where its client area is, its title and its size limits.
+struct DesktopWindow {
+  int x = 0, y = 0;
+  std::string title;
+  int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+};
+
+DesktopWindow DesktopWindowOf(int32_t window) {
+  DesktopWindow desktop;
+  SDL_Window* sdlWindow = backend::SdlWindowForKey(window);
+  if (sdlWindow == nullptr) return desktop;
+  backend::SdlWithLock([&] {
+    SDL_GetWindowPosition(sdlWindow, &desktop.x, &desktop.y);
+    desktop.title = SDL_GetWindowTitle(sdlWindow);
+    SDL_GetWindowMinimumSize(sdlWindow, &desktop.minWidth, &desktop.minHeight);
+    SDL_GetWindowMaximumSize(sdlWindow, &desktop.maxWidth, &desktop.maxHeight);
+  });
+  return desktop;
+}
+
+// A window made directly through the GUI's window function, for "Create" to build in.
+int32_t NewPlainWindow() {
+  Slot window = 0, message = msgWindowCreate, x = 40, y = 40, width = 400, height = 200, type = 0,
+       display;
+  GuiWindow(window, message, x, y, width, height, type, display);
+  return window.number;
+}
+
+// What reaches a grid's callback, one entry per call.
+struct Report {
+  int32_t grid;
+  int32_t message;
+  int32_t kid;
+  int32_t reported;
+  bool operator==(const Report&) const = default;
+  friend void PrintTo(const Report& r, std::ostream* os) {
+    *os << "{grid " << r.grid << ", message " << r.message << ", kid " << r.kid << ", reported "
+        << r.reported << "}";
+  }
+};
+std::vector<Report> reports;
+
+// Records each call and then does what the game's own callback does, on the same slots, so that
+// anything it leaves in them is seen by the platform as in the game.
+int32_t RecordingCallback(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3,
+                          Slot& kid, Slot& r1) {
+  reports.push_back({grid.number, message.number, kid.number, r1.number});
+  int32_t kept = gameOverGrid;
+  int32_t result = GameOverCode(grid, message, v0, v1, v2, v3, kid, r1);
+  gameOverGrid = kept;
+  return result;
+}
+
+void RecordReportsOf(int32_t grid) {
+  GuiSendMessage(grid, msgSetCallback, grid, Slot(RecordingCallback), -1, -1, -1, 0);
+  reports.clear();
+}
+
+// Rows of the label that hold dark (text) pixels, grouped into bands of adjacent rows.
+int32_t TextBands(int32_t label) {
+  GridGeometry geometry = Geometry(label);
+  int32_t bands = 0;
+  bool previousDark = false;
+  for (int32_t y = 0; y < geometry.height; ++y) {
+    bool dark = false;
+    for (int32_t x = 0; x < geometry.width && !dark; ++x) {
+      uint32_t pixel = 0;
+      EXPECT_EQ(GfxReadPixel(label, x, y, pixel), 0);
+      uint32_t r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+      dark = r < 96 && g < 96 && b < 96;
+    }
+    if (dark && !previousDark) ++bands;
+    previousDark = dark;
+  }
+  return bands;
+}
+
+std::vector<uint32_t> Pixels(int32_t grid) {
+  GridGeometry geometry = Geometry(grid);
+  std::vector<uint32_t> pixels;
+  for (int32_t y = 0; y < geometry.height; ++y) {
+    for (int32_t x = 0; x < geometry.width; ++x) {
+      uint32_t pixel = 0;
+      GfxReadPixel(grid, x, y, pixel);
+      pixels.push_back(pixel);
+    }
+  }
+  return pixels;
+}
+
+void DispatchPending() {
+  while (GfxPendingMessages() > 0)
+    DispatchQueuedMessages(1);
+}
+
+// Child-process checks collect their mismatches here and end the process with them.
+struct ChildChecks {
+  std::string failures;
+  void Expect(bool ok, const std::string& what) {
+    if (!ok) failures += what + "\n";
+  }
+  [[noreturn]] void Finish() {
+    std::fputs(failures.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(failures.empty() ? 0 : 1);
+  }
+};
+
+}  // namespace
+
+// These need a process in which the grid type has never been called.
+TEST(GameOverFirstCallDeathTest, MessageZeroRegistersTheTypeAndNothingElse) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        StartGame();
+        ChildChecks check;
+        int32_t gridsBefore = GfxGridCount();
+        int32_t last = 0;
+        GfxMessageNameToNumber("LastMessage", last);
+
+        Slot grid = 0;
+        check.Expect(CallGameOver(grid, 0) == 0, "result not 0");
+        check.Expect(grid.number == 0, "grid slot changed");
+        check.Expect(GfxGridCount() == gridsBefore, "a grid was created");
+        check.Expect(upperMessage == last, "upperMessage is not the highest message number");
+        check.Expect(sub.size() == static_cast<size_t>(last) + 1, "sub has the wrong size");
+        int32_t entries = 0;
+        for (int32_t entry : sub)
+          entries += entry != 0;
+        check.Expect(entries == 4, "sub does not hold exactly four subroutines");
+        check.Expect(sub[msgCreate] != 0 && sub[msgCreateWindow] != 0 && sub[msgRedrawn] != 0 &&
+                         sub[msgSelection] != 0,
+                     "a subroutine is missing");
+        check.Expect(designX == 322 && designY == 282 && designWidth == 308 && designHeight == 80,
+                     "design values");
+        check.Expect(gridType > kGridTypeImage, "grid type not registered");
+
+        // A later call registers nothing again and finds the same type.
+        int32_t type = gridType;
+        check.Expect(CallGameOver(grid, 0) == 0 && gridType == type, "second call");
+        check.Finish();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GameOverFirstCallDeathTest, UnregisteredMessagesWriteTheLineTwiceAndRegisterAnyway) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        StartPlatformOnce();
+        ModulePrologue();  // every message-number variable stays 0
+        ChildChecks check;
+        testing::internal::CaptureStderr();
+        Slot grid = 0;
+        int32_t result = CallGameOver(grid, 0);
+        std::string written = testing::internal::GetCapturedStderr();
+        size_t lines = 0;
+        for (size_t at = written.find(kUndefinedMessageLine); at != std::string::npos;
+             at = written.find(kUndefinedMessageLine, at + 1)) {
+          ++lines;
+        }
+        check.Expect(result == 0, "result not 0");
+        check.Expect(lines == 2, "line written " + std::to_string(lines) + " times: " + written);
+        check.Expect(gridType > kGridTypeImage, "grid type not registered");
+        check.Finish();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+class GameOverWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    StartGame();
+    CreateWindows();
+  }
+};
+
+TEST_F(GameOverWindow, StartUpLeavesTheWindowHiddenWithGridAndLabel) {
+  ASSERT_NE(gameOverGrid, 0);
+  EXPECT_EQ(GfxGridFunction(gameOverGrid), GameOver);
+  GridGeometry grid = Geometry(gameOverGrid);
+  EXPECT_FALSE(GfxWindowVisible(grid.window));
+  EXPECT_EQ(grid.x, 0);
+  EXPECT_EQ(grid.y, 0);
+  EXPECT_EQ(grid.width, 308);
+  EXPECT_EQ(grid.height, 80);
+
+  // The type's design, smallest and largest sizes all reach the window.
+  DesktopWindow desktop = DesktopWindowOf(grid.window);
+  EXPECT_EQ(desktop.x, 322);
+  EXPECT_EQ(desktop.y, 282);
+  EXPECT_EQ(desktop.title, "GameOver");
+  EXPECT_EQ(desktop.minWidth, 308);
+  EXPECT_EQ(desktop.minHeight, 80);
+  EXPECT_EQ(desktop.maxWidth, 308);
+  EXPECT_EQ(desktop.maxHeight, 80);
+
+  int32_t label = LabelOf(gameOverGrid);
+  GridGeometry labelGeometry = Geometry(label);
+  EXPECT_EQ(labelGeometry.x, 4);
+  EXPECT_EQ(labelGeometry.y, 4);
+  EXPECT_EQ(labelGeometry.width, 296);
+  EXPECT_EQ(labelGeometry.height, 68);
+  EXPECT_EQ(TextStringOf(label), kWhiteWins);
+}
+
+TEST_F(GameOverWindow, CreateFillsInDefaultsAndPutsTheLabelAtFourFour) {
+  struct Case {
+    int32_t x, y, width, height;
+    int32_t wantX, wantY, wantWidth, wantHeight;
+  };
+  for (Case c : {Case{-5, 0, 0, -1, 0, 0, 308, 80}, Case{10, 20, 100, 50, 10, 20, 100, 50}}) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.width << ", " << c.height);
+    int32_t window = NewPlainWindow();
+    ASSERT_NE(window, 0);
+    Slot grid = 0, message = msgCreate, v0 = c.x, v1 = c.y, v2 = c.width, v3 = c.height,
+         r0 = window, r1 = 0;
+    EXPECT_EQ(GameOver(grid, message, v0, v1, v2, v3, r0, r1), 0);
+    ASSERT_NE(grid.number, 0);
+    EXPECT_EQ(GfxGridFunction(grid.number), GameOver);
+    EXPECT_EQ(v0.number, c.wantX);
+    EXPECT_EQ(v1.number, c.wantY);
+    EXPECT_EQ(v2.number, c.wantWidth);
+    EXPECT_EQ(v3.number, c.wantHeight);
+
+    GridGeometry geometry = Geometry(grid.number);
+    EXPECT_EQ(geometry.window, window);
+    EXPECT_EQ(geometry.x, c.wantX);
+    EXPECT_EQ(geometry.y, c.wantY);
+    EXPECT_EQ(geometry.width, c.wantWidth);
+    EXPECT_EQ(geometry.height, c.wantHeight);
+
+    int32_t label = LabelOf(grid.number);
+    GridGeometry labelGeometry = Geometry(label);
+    EXPECT_EQ(labelGeometry.x, c.wantX + 4);
+    EXPECT_EQ(labelGeometry.y, c.wantY + 4);
+    EXPECT_EQ(labelGeometry.width, 296);
+    EXPECT_EQ(labelGeometry.height, 68);
+    EXPECT_EQ(TextStringOf(label), kWhiteWins);
+  }
+}
+
+TEST_F(GameOverWindow, CreateWindowFillsInTheSizeAndMakesAHiddenWindow) {
+  struct Case {
+    int32_t x, y, width, height;
+    int32_t wantX, wantY, wantWidth, wantHeight;
+  };
+  for (Case c : {Case{0, 0, 0, 0, 322, 282, 308, 80}, Case{-5, 0, 0, -1, -5, 282, 308, 80},
+                 Case{10, 20, 100, 50, 10, 20, 100, 50}}) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.width << ", " << c.height);
+    int32_t grid = NewGameOverWindow(c.x, c.y, c.width, c.height);
+    ASSERT_NE(grid, 0);
+    GridGeometry geometry = Geometry(grid);
+    EXPECT_FALSE(GfxWindowVisible(geometry.window));
+    EXPECT_EQ(geometry.x, 0);
+    EXPECT_EQ(geometry.y, 0);
+    EXPECT_EQ(geometry.width, c.wantWidth);
+    EXPECT_EQ(geometry.height, c.wantHeight);
+    EXPECT_EQ(Geometry(LabelOf(grid)).width, 296);
+    DesktopWindow desktop = DesktopWindowOf(geometry.window);
+    EXPECT_EQ(desktop.x, c.wantX);
+    EXPECT_EQ(desktop.y, c.wantY);
+    EXPECT_EQ(desktop.title, "GameOver");
+  }
+}
+
+TEST_F(GameOverWindow, CreateAndCreateWindowNeverReachAKid) {
+  // A grid with as many kids as the window number, so that kid number r0 exists.
+  int32_t window = NewPlainWindow();
+  Slot grid = 0;
+  CallGameOver(grid, msgCreate, 0, 0, 0, 0, window, 0);
+  int32_t first = grid.number;
+  while (static_cast<int32_t>(LabelsIn(window).size()) < window) {
+    Slot label = 0, create = msgCreate, x = 4, y = 4, width = 20, height = 10, r0 = window,
+         parent = first;
+    GuiLabel(label, create, x, y, width, height, r0, parent);
+    ASSERT_NE(label.number, 0);
+  }
+
+  Slot again = first;
+  CallGameOver(again, msgCreate, 0, 0, 0, 0, window, 0);
+  EXPECT_NE(again.number, first) << "\"Create\" went to a kid";
+  EXPECT_EQ(GfxGridFunction(again.number), GameOver);
+  EXPECT_EQ(WindowOf(again.number), window);
+
+  Slot windowed = gameOverGrid;
+  CallGameOver(windowed, msgCreateWindow, 0, 0, 0, 0, 1, 0);
+  EXPECT_NE(windowed.number, gameOverGrid) << "\"CreateWindow\" went to a kid";
+  EXPECT_EQ(TextStringOf(LabelOf(gameOverGrid)), kWhiteWins);
+}
+
+TEST_F(GameOverWindow, SetTextStringWithKidOneChangesOnlyTheLabel) {
+  int32_t grid = NewGameOverWindow();
+  GuiSendMessage(grid, msgSetTextString, 0, 0, 0, 0, 1, kBlackWins);
+  EXPECT_EQ(TextStringOf(LabelOf(grid)), kBlackWins);
+  EXPECT_EQ(TextStringOf(grid), "");
+}
+
+TEST_F(GameOverWindow, ReportsReachTheCallbackOnceWithTheirKid) {
+  struct Case {
+    const char* what;
+    bool toLabel;
+    int32_t message;
+    int32_t r0;
+    std::vector<Report> (*want)(int32_t grid);
+  };
+  const Case cases[] = {
+      {"label redrawn", true, msgRedraw, 0,
+       [](int32_t g) {
+         return std::vector<Report>{{g, msgCallback, 1, msgRedrawn}};
+       }},
+      {"Redrawn to the grid", false, msgRedrawn, 0,
+       [](int32_t g) {
+         return std::vector<Report>{{g, msgCallback, 0, msgRedrawn}};
+       }},
+      {"Initialize", false, msgInitialize, 0,
+       [](int32_t g) {
+         return std::vector<Report>{{g, msgCallback, 0, msgInitialize}};
+       }},
+      {"Selection", false, msgSelection, 0, [](int32_t) { return std::vector<Report>{}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int32_t grid = NewGameOverWindow();
+    int32_t label = LabelOf(grid);
+    RecordReportsOf(grid);
+    GuiSendMessage(c.toLabel ? label : grid, c.message, 0, 0, 0, 0, c.r0, 0);
+    EXPECT_EQ(reports, c.want(grid));
+  }
+}
+
+TEST_F(GameOverWindow, SelectionChangesNothingWhicheverKidReportsIt) {
+  int32_t grid = NewGameOverWindow();
+  int32_t window = WindowOf(grid);
+  GuiSendMessage(grid, msgShowWindow, 0, 0, 0, 0, 0, 0);
+  ASSERT_TRUE(GfxWindowVisible(window));
+  int32_t kept = gameOverGrid;
+  for (int32_t kid : {0, 1}) {
+    Slot g = grid, message = msgCallback, v0, v1, v2, v3, k = kid, r1 = msgSelection;
+    EXPECT_EQ(GameOverCode(g, message, v0, v1, v2, v3, k, r1), 0);
+    EXPECT_TRUE(GfxWindowVisible(window));
+    EXPECT_EQ(TextStringOf(LabelOf(grid)), kWhiteWins);
+  }
+  gameOverGrid = kept;
+  GuiSendMessage(grid, msgSelection, 0, 0, 0, 0, 1, 0);
+  EXPECT_TRUE(GfxWindowVisible(window));
+  GuiSendMessage(grid, msgHideWindow, 0, 0, 0, 0, 0, 0);
+}
+
+TEST_F(GameOverWindow, MessageAboveUpperMessageGetsOnlyThePlatformsProcessing) {
+  int32_t later = 0;
+  ASSERT_EQ(DefineMessageName("GameOverTestLaterMessage", later), 0);
+  ASSERT_GT(later, upperMessage);
+  int32_t grid = NewGameOverWindow();
+  RecordReportsOf(grid);
+  for (int32_t r0 : {0, 1}) {
+    Slot g = grid;
+    EXPECT_EQ(CallGameOver(g, later, 0, 0, 0, 0, r0, 0), 0);
+    EXPECT_EQ(g.number, grid);
+  }
+  EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(GameOverWindow, CloseBoxHidesTheWindowAndTheProgramGoesOn) {
+  int32_t window = WindowOf(gameOverGrid);
+  GuiSendMessage(gameOverGrid, msgShowWindow, 0, 0, 0, 0, 0, 0);
+  ASSERT_TRUE(GfxWindowVisible(window));
+  int32_t grid = gameOverGrid;
+
+  PushClose(window);
+  DispatchPending();
+  EXPECT_FALSE(GfxWindowVisible(window));
+  EXPECT_EQ(gameOverGrid, grid);
+
+  // A second close of the hidden window leaves it hidden.
+  PushClose(window);
+  DispatchPending();
+  EXPECT_FALSE(GfxWindowVisible(window));
+}
+
+TEST_F(GameOverWindow, ResultTextsDrawAsOneLineOrTwo) {
+  int32_t grid = NewGameOverWindow();
+  int32_t label = LabelOf(grid);
+  GuiSendMessage(grid, msgShowWindow, 0, 0, 0, 0, 0, 0);
+  ASSERT_TRUE(GfxWindowVisible(WindowOf(grid)));
+
+  EXPECT_EQ(TextBands(label), 1) << "white wins";
+  std::vector<uint32_t> white = Pixels(label);
+
+  GuiSendMessage(grid, msgSetTextString, 0, 0, 0, 0, 1, kBlackWins);
+  EXPECT_EQ(TextBands(label), 1) << "black wins";
+  EXPECT_NE(Pixels(label), white);
+
+  GuiSendMessage(grid, msgSetTextString, 0, 0, 0, 0, 1, "");
+  GuiSendMessage(grid, msgSetTextArray, 0, 0, 0, 0, 1, noFiveText);
+  EXPECT_EQ(TextBands(label), 2) << "draw";
+  EXPECT_EQ(noFiveText[0], "No Five-in-a-row possible.");
+  EXPECT_EQ(noFiveText[1], "Game is a draw.");
+  GuiSendMessage(grid, msgHideWindow, 0, 0, 0, 0, 0, 0);
+}
