@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Configures and builds Tavorin in build/ (shared by play.sh and test.sh).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build" -j"$(nproc)"

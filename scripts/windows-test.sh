@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds the Windows program with mingw-w64 and tests it under Wine: checks that every program
+# imports system DLLs only, runs the core tests (build-win32/tests/*.exe) and then the smoke test
+# of the real program (tests/wine/test_wine_smoke.py), in a private Xvfb without a window manager
+# and a fresh Wine prefix under a temporary folder. Installs what is missing first. Prints a
+# summary and exits non-zero only when something failed.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build-win32
+
+# Re-run inside a private X server: Wine needs one even to create a hidden window.
+if [[ "${1:-}" != "--inside-xvfb" ]]; then
+  packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make googletest
+            xvfb xauth xdotool python3 python3-xlib x11-utils)
+  missing=()
+  for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "windows-test: installing ${missing[*]}"
+    sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null &&
+      "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null ||
+      { echo "windows-test: FAILED: cannot install ${missing[*]}" >&2; exit 1; }
+  fi
+  unset DISPLAY
+  exec "$root/scripts/with-xvfb.sh" "$0" --inside-xvfb
+fi
+
+failed=()
+summary=()
+note() { summary+=("$1"); echo "windows-test: $1"; }
+
+echo "== windows build"
+# On a build failure the programs that could be built are still tested.
+if ! "$root/scripts/windows-build.sh" -- -k; then
+  failed+=("the Windows build")
+  echo "windows-test: FAILED: the Windows build; testing what was built" >&2
+fi
+if [[ ! -f "$build/tavorin.exe" ]]; then
+  echo "windows-test: FAILED: no $build/tavorin.exe" >&2
+  exit 1
+fi
+
+echo "== imports"
+allowed='^(kernel32|user32|gdi32|msvcrt|advapi32|shell32|ole32|ws2_32)\.dll$'
+programs=("$build/tavorin.exe" "$build"/tests/*.exe)
+for exe in "${programs[@]}"; do
+  while read -r dll; do
+    if ! [[ "${dll,,}" =~ $allowed ]]; then
+      failed+=("$(basename "$exe") imports $dll")
+    fi
+  done < <(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print $3}')
+done
+note "imports checked in ${#programs[@]} programs"
+
+tmp=$(mktemp -d)
+export WINEPREFIX=$tmp/prefix
+export WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer
+export WINEDEBUG=-all
+export TZ=UTC LC_ALL=C.UTF-8
+logs=$tmp/logs
+mkdir -p "$WINEPREFIX" "$logs"
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+echo "== wine prefix"
+# One persistent server for every run: the runs' helper processes then hold no pipes of ours.
+wineserver -p
+if ! timeout 120 wineboot -i >"$logs/wineboot.log" 2>&1; then
+  echo "windows-test: FAILED: wineboot (log below)" >&2
+  cat "$logs/wineboot.log" >&2
+  exit 1
+fi
+# Without a window manager Wine draws the frames itself and does not wait for one.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+  >"$logs/reg.log" 2>&1 || failed+=("registry setting Managed=N")
+
+echo "== core tests under wine"
+for exe in "$build"/tests/*.exe; do
+  name=$(basename "$exe" .exe)
+  log=$logs/$name.log
+  timeout 300 wine "$exe" >"$log" 2>&1
+  status=$?
+  result=$(tr -d '\r' <"$log" | grep -E '^\[  (PASSED|FAILED)  \]' | head -1)
+  if ((status == 0)); then
+    note "passed $name: ${result:-no result line}"
+  else
+    failed+=("$name (status $status)")
+    echo "windows-test: FAILED $name, status $status; its output ends:" >&2
+    tr -d '\r' <"$log" | tail -40 >&2
+  fi
+done
+
+echo "== smoke test of tavorin.exe under wine"
+smoke_log=$logs/tavorin-smoke.log
+if timeout 300 /usr/bin/python3 "$root/tests/wine/test_wine_smoke.py" "$build/tavorin.exe" \
+  "$smoke_log"; then
+  note "passed test_wine_smoke"
+else
+  failed+=("test_wine_smoke")
+  echo "windows-test: the program's output:" >&2
+  tr -d '\r' <"$smoke_log" | tail -20 >&2
+  if [[ -f "$smoke_log.ppm" ]]; then
+    mkdir -p "$build/failures" && cp "$smoke_log.ppm" "$build/failures/smoke-screen.ppm"
+    echo "windows-test: screen at the failure: $build/failures/smoke-screen.ppm" >&2
+  fi
+fi
+
+echo "== summary"
+printf '  %s\n' "${summary[@]}"
+if ((${#failed[@]})); then
+  printf 'windows-test: FAILED: %s\n' "${failed[@]}" >&2
+  exit 1
+fi
+echo "windows-test: all Windows checks passed"
