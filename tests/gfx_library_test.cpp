@@ -75,7 +75,9 @@ TEST(GfxLibraryDeathTest, CloseIsIdempotent) {
   EXPECT_EXIT(std::exit(CloseTwiceLeavesNothingUsable() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
+#if !defined(_WIN32)
 // Without a desktop the start writes one line and ends the process with a failure status.
+// (The SDL backend's video driver is chosen through the environment.)
 TEST(GfxLibraryDeathTest, StartWithoutADisplayEndsTheProcess) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -86,5 +88,6 @@ TEST(GfxLibraryDeathTest, StartWithoutADisplayEndsTheProcess) {
       },
       testing::ExitedWithCode(1), ".+");
 }
+#endif
 
 }  // namespace

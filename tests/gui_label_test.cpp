@@ -218,7 +218,9 @@ TEST_F(GuiLabelTest, LabelMessagesForAKidGoToTheKid) {
   EXPECT_EQ(answer.text, "");
 }
 
-// Without any font the label still draws its background and border.
+#if !defined(_WIN32)
+// Without any font the label still draws its background and border. (Fonts come through
+// fontconfig, whose configuration the environment names.)
 TEST(GuiLabelNoFontDeathTest, BackgroundAndBorderWithoutText) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -244,5 +246,6 @@ TEST(GuiLabelNoFontDeathTest, BackgroundAndBorderWithoutText) {
       },
       ::testing::ExitedWithCode(0), "no font");
 }
+#endif
 
 }  // namespace

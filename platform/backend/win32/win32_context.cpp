@@ -1,0 +1,63 @@
+// The backend's table and the small helpers that look into it.
+#include "platform/backend/win32/win32_context.h"
+
+#include <algorithm>
+
+namespace backend::win32 {
+
+Win32Context& Context() {
+  static Win32Context* context = new Win32Context();
+  return *context;
+}
+
+WindowRecord* FindWindowRecord(Win32Context& context, int32_t key) {
+  const auto it = context.windows.find(key);
+  return it == context.windows.end() ? nullptr : it->second.get();
+}
+
+WindowRecord* FindWindowRecord(Win32Context& context, HWND hwnd) {
+  if (hwnd == nullptr) return nullptr;
+  for (auto& [key, record] : context.windows) {
+    if (record->hwnd == hwnd) return record.get();
+  }
+  return nullptr;
+}
+
+HWND WindowHandle(int32_t key) {
+  const WindowRecord* record = FindWindowRecord(Context(), key);
+  return record == nullptr ? nullptr : record->hwnd;
+}
+
+BITMAPINFO TopDownDib(int32_t width, int32_t height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // negative: the first row is the top row
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+void ResizeCopy(WindowRecord& record, int32_t width, int32_t height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == record.width && height == record.height) return;
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  const int32_t keepWidth = std::min(width, record.width);
+  const int32_t keepHeight = std::min(height, record.height);
+  for (int32_t y = 0; y < keepHeight; ++y) {
+    const auto from = record.pixels.begin() + static_cast<ptrdiff_t>(y) * record.width;
+    std::copy(from, from + keepWidth, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
+  }
+  record.pixels = std::move(pixels);
+  record.width = width;
+  record.height = height;
+}
+
+uint32_t TicksSinceStart(const Win32Context& context, DWORD tick) {
+  // Unsigned subtraction stays right across the counter's wrap after 49.7 days.
+  return static_cast<uint32_t>(tick - context.startTick);
+}
+
+}  // namespace backend::win32

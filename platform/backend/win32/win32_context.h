@@ -1,0 +1,105 @@
+// The backend's one table: the module, the window classes, the windows by the caller's key, the
+// queue of translated events, the cursors and the fonts. One thread uses it: the one that pumps
+// the window messages, so no lock is needed.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef UNICODE
+#define UNICODE
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/backend/backend.h"
+
+namespace backend::win32 {
+
+struct WindowRecord {
+  int32_t key = 0;
+  HWND hwnd = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  // The client pixels as last presented, in the DIB's order (see ToDibPixel); WM_PAINT
+  // repaints from them.
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;
+  // Client size limits; 0 means none.
+  int32_t minWidth = 0;
+  int32_t minHeight = 0;
+  int32_t maxWidth = 0;
+  int32_t maxHeight = 0;
+};
+
+inline constexpr int kCursorCount = 12;
+
+struct Win32Context {
+  bool started = false;
+  HINSTANCE instance = nullptr;
+  DWORD startTick = 0;
+  std::map<int32_t, std::unique_ptr<WindowRecord>> windows;
+  std::deque<Event> events;
+  std::array<HCURSOR, kCursorCount> cursors{};
+  HCURSOR currentCursor = nullptr;
+  std::vector<uint32_t> scratch;   // one rectangle of pixels on its way to a DC
+  std::map<int32_t, HFONT> fonts;  // by pixel size
+  bool fontMissingReported = false;
+};
+
+// The one instance; never destroyed, so an exit from anywhere finds it intact.
+Win32Context& Context();
+
+// Looks a window up by the caller's key or by its handle; null when unknown.
+WindowRecord* FindWindowRecord(Win32Context& context, int32_t key);
+WindowRecord* FindWindowRecord(Win32Context& context, HWND hwnd);
+
+// The window handle behind a key (for tests that talk to the window directly); null if none.
+HWND WindowHandle(int32_t key);
+
+// The window classes: one for framed windows, one for windows without a frame.
+inline constexpr wchar_t kFramedClass[] = L"TavorinFramedWindow";
+inline constexpr wchar_t kPlainClass[] = L"TavorinPlainWindow";
+LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Our 0xAARRGGBB pixel as a 32-bit BI_RGB DIB pixel: in memory blue, green, red and an unused
+// byte, which is the same value with the alpha byte cleared.
+constexpr uint32_t ToDibPixel(uint32_t argb) {
+  return argb & 0x00FFFFFFu;
+}
+
+// A DIB header for top-down 32-bit pixels of the given size.
+BITMAPINFO TopDownDib(int32_t width, int32_t height);
+
+// Has what was drawn on our windows reach the screen now, even in the middle of a long answer.
+void LetTheScreenCatchUp();
+
+// Draws the rectangle of the window's pixel copy onto its DC.
+void PaintFromCopy(HDC dc, const WindowRecord& record, const RECT& area);
+
+// Resizes the pixel copy to the client size, keeping what overlaps and filling the rest black.
+void ResizeCopy(WindowRecord& record, int32_t width, int32_t height);
+
+// Applies the window's client size limits to what the desktop asks with WM_GETMINMAXINFO.
+void ApplySizeLimits(const WindowRecord& record, MINMAXINFO& info);
+
+// Puts a translated event at the end of the queue that PollEvent and WaitEvent hand out.
+void QueueEvent(Win32Context& context, const Event& event);
+
+// Releases the fonts.
+void CloseFonts(Win32Context& context);
+
+// Milliseconds since Start on the tick counter.
+uint32_t TicksSinceStart(const Win32Context& context, DWORD tick);
+
+}  // namespace backend::win32
