@@ -21,6 +21,9 @@ else
   "$root/scripts/with-xvfb.sh" "$root/scripts/desktop-tests.sh" || failed+=("desktop tests")
 fi
 
+echo "== Windows build and tests under Wine"
+"$root/scripts/windows-test.sh" || failed+=("Windows tests")
+
 if ((${#failed[@]})); then
   printf 'test.sh: FAILED: %s\n' "${failed[@]}" >&2
   exit 1

@@ -123,32 +123,69 @@ Rect Line(const Canvas& canvas, uint32_t pixel, int32_t x1, int32_t y1, int32_t 
   return dirty;
 }
 
+namespace {
+
+// One row of a ring: the pixels within `outer` of cx and not within `inner` (-1: none).
+void RingRow(const Canvas& canvas, const Rect& clip, uint32_t pixel, int64_t y, int64_t cx,
+             int64_t outer, int64_t inner) {
+  if (outer < 0) return;
+  if (inner < 0) {
+    Span(canvas, clip, pixel, y, cx - outer, cx + outer);
+  } else if (inner < outer) {
+    Span(canvas, clip, pixel, y, cx - outer, cx - inner - 1);
+    Span(canvas, clip, pixel, y, cx + inner + 1, cx + outer);
+  }
+}
+
+// Radii up to this size take the exact integer walk; larger ones (seen only through the clip)
+// take one square root a visible row.
+constexpr int32_t kWalkedRadius = 4096;
+
+// Whether (dx, dy) lies inside the ellipse with semi-axes (a/2, b/2), a and b odd: in integers,
+// 4 dx² b² + 4 dy² a² <= a² b². Both sides never meet, the right one being odd.
+bool InsideHalves(int64_t dx, int64_t dy, int64_t a, int64_t b) {
+  return 4 * dx * dx * b * b + 4 * dy * dy * a * a <= a * a * b * b;
+}
+
+}  // namespace
+
 Rect EllipseOutline(const Canvas& canvas, uint32_t pixel, int32_t cx, int32_t cy, int32_t rx,
                     int32_t ry) {
   Rect clip = ClipOf(canvas);
   if (clip.Empty() || rx < 0 || ry < 0) return {};
-  double outerA = rx + 0.5;
-  double outerB = ry + 0.5;
-  double innerA = rx - 0.5;
-  double innerB = ry - 0.5;
-  bool hasInner = rx > 0 && ry > 0;
-  int64_t dyLow = std::max<int64_t>(-static_cast<int64_t>(ry), clip.top - static_cast<int64_t>(cy));
-  int64_t dyHigh =
-      std::min<int64_t>(ry, static_cast<int64_t>(clip.bottom) - 1 - static_cast<int64_t>(cy));
-  Rect dirty;
-  for (int64_t dy = dyLow; dy <= dyHigh; ++dy) {
-    int64_t outer = HalfWidth(outerA, outerB, dy);
-    if (outer < 0) continue;
-    int64_t inner = hasInner ? HalfWidth(innerA, innerB, dy) : -1;
-    int64_t y = cy + dy;
-    if (inner < 0) {
-      dirty = Union(dirty, Span(canvas, clip, pixel, y, cx - outer, cx + outer));
-    } else if (inner < outer) {
-      dirty = Union(dirty, Span(canvas, clip, pixel, y, cx - outer, cx - inner - 1));
-      dirty = Union(dirty, Span(canvas, clip, pixel, y, cx + inner + 1, cx + outer));
+  const bool hasInner = rx > 0 && ry > 0;
+  if (rx <= kWalkedRadius && ry <= kWalkedRadius) {
+    // Row by row from the middle outwards, the half-widths only shrink: walk them down.
+    const int64_t outerA = 2 * int64_t{rx} + 1, outerB = 2 * int64_t{ry} + 1;
+    const int64_t innerA = 2 * int64_t{rx} - 1, innerB = 2 * int64_t{ry} - 1;
+    int64_t outer = rx;
+    int64_t inner = hasInner ? rx - 1 : -1;
+    for (int64_t dy = 0; dy <= ry; ++dy) {
+      while (outer >= 0 && !InsideHalves(outer, dy, outerA, outerB))
+        --outer;
+      while (inner >= 0 && !InsideHalves(inner, dy, innerA, innerB))
+        --inner;
+      RingRow(canvas, clip, pixel, int64_t{cy} - dy, cx, outer, inner);
+      if (dy > 0) RingRow(canvas, clip, pixel, int64_t{cy} + dy, cx, outer, inner);
+    }
+  } else {
+    const double outerA = rx + 0.5, outerB = ry + 0.5;
+    const double innerA = rx - 0.5, innerB = ry - 0.5;
+    const int64_t dyLow = std::max<int64_t>(-int64_t{ry}, clip.top - int64_t{cy});
+    const int64_t dyHigh = std::min<int64_t>(ry, int64_t{clip.bottom} - 1 - cy);
+    for (int64_t dy = dyLow; dy <= dyHigh; ++dy) {
+      RingRow(canvas, clip, pixel, cy + dy, cx, HalfWidth(outerA, outerB, dy),
+              hasInner ? HalfWidth(innerA, innerB, dy) : -1);
     }
   }
-  return dirty;
+  // The ellipse's bounding box within the clip holds every pixel set.
+  const int64_t left = std::max<int64_t>(int64_t{cx} - rx, clip.left);
+  const int64_t top = std::max<int64_t>(int64_t{cy} - ry, clip.top);
+  const int64_t right = std::min<int64_t>(int64_t{cx} + rx + 1, clip.right);
+  const int64_t bottom = std::min<int64_t>(int64_t{cy} + ry + 1, clip.bottom);
+  if (left >= right || top >= bottom) return {};
+  return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+          static_cast<int32_t>(bottom)};
 }
 
 Rect BlendMask(const Canvas& canvas, uint32_t pixel, int32_t x, int32_t y, int32_t maskWidth,

@@ -3,6 +3,7 @@
 // presents every stroke, and one window update is an X round trip, so this keeps the strokes
 // cheap while the picture still reaches the screen as it is drawn.
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -109,12 +110,19 @@ void PresentPendingLocked(SdlContext& context) {
   }
 }
 
+// How long the presenter lets strokes gather after the first one: a burst of strokes becomes one
+// update, and what was drawn still reaches the screen well within the game's shortest pause.
+constexpr auto kGatherTime = std::chrono::microseconds(500);
+
 void RunPresenter(SdlContext& context) {
   for (;;) {
     {
       std::unique_lock stageLock(context.stageMutex);
       context.presentWanted.wait(stageLock, [&] { return context.stopping || context.anyPending; });
-      if (context.stopping) return;
+      if (context.presentWanted.wait_for(stageLock, kGatherTime,
+                                         [&] { return context.stopping; })) {
+        return;
+      }
     }
     std::lock_guard sdlLock(context.sdlMutex);
     PresentPendingLocked(context);
