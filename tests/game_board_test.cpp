@@ -13,7 +13,10 @@
 #include "game/state.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "tests/support/board_points.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 #include "tests/support/sdl_events.h"
 
 namespace {
@@ -21,25 +24,8 @@ namespace {
 constexpr int32_t kGridWidth = 551;
 constexpr int32_t kGridHeight = 457;
 
-// The pixel nearest to a scaled point of the board grid, halves to the even pixel.
-int32_t PixelX(double x) {
-  return static_cast<int32_t>(std::nearbyint((x - 100.0) * 0.6875));
-}
-int32_t PixelY(double y) {
-  return static_cast<int32_t>(std::nearbyint((900.0 - y) * 0.57));
-}
-
-int32_t CentreX(int32_t index) {
-  return index / 10 * 100 + 50;
-}
-int32_t CentreY(int32_t index) {
-  return index % 10 * 100 + 50;
-}
-
 uint32_t Pixel(int32_t x, int32_t y) {
-  uint32_t pixel = 0;
-  EXPECT_EQ(GfxReadPixel(boardGrid, x, y, pixel), 0) << x << "," << y;
-  return pixel;
+  return PixelAt(boardGrid, x, y);
 }
 
 // A rectangle of window pixels of the board grid, row by row.
@@ -115,43 +101,20 @@ std::vector<bool> Mask(const Picture& picture, uint32_t colour) {
   return mask;
 }
 
-// Dispatches every message the platform has queued, and none more (the dispatch would block).
-void DispatchAll() {
-  while (GfxPendingMessages() > 0)
-    DispatchQueuedMessages(1);
-}
-
 int32_t BoardWindow() {
-  GridGeometry geometry;
-  GfxGridGeometry(boardGrid, geometry);
-  return geometry.window;
+  return WindowOf(boardGrid);
 }
 
 // The start-up of the program once per test program, then a fresh board window per test.
-class BoardTest : public ::testing::Test {
+class BoardTest : public GameTest {
  protected:
-  static void SetUpTestSuite() {
-    StartPlatformOnce();
-    ModulePrologue();
-    RegisterGuiNames();
-    InitGameData();
-    CreateWindows();
-  }
-
   void SetUp() override {
-    SetUpBoard();
+    GameTest::SetUp();
     humanCell = 0;
-    DispatchAll();
     green_ = GfxColourToPixel(kLightGreen);
     blue_ = GfxColourToPixel(kLightBlue);
     black_ = GfxColourToPixel(kBlack);
     white_ = GfxColourToPixel(kWhite);
-  }
-
-  void DrawAt(int32_t index, int32_t (*stone)()) {
-    stoneX = CentreX(index);
-    stoneY = CentreY(index);
-    stone();
   }
 
   void Press(int32_t x, int32_t y, int32_t button = SDL_BUTTON_LEFT, int32_t mods = KMOD_NONE) {
@@ -167,8 +130,8 @@ class BoardTest : public ::testing::Test {
 
 TEST_F(BoardTest, SetUpFillsTheRingAndTheEmptySquares) {
   ASSERT_EQ(board.Size(), 100);
-  EXPECT_EQ(std::count(board.Cells().begin(), board.Cells().end(), cellEmpty), 64);
-  EXPECT_EQ(std::count(board.Cells().begin(), board.Cells().end(), cellBorder), 36);
+  EXPECT_EQ(CountCells(cellEmpty), 64);
+  EXPECT_EQ(CountCells(cellBorder), 36);
   for (int32_t index = 0; index <= 99; ++index) {
     const int32_t column = index / 10;
     const int32_t row = index % 10;
@@ -225,7 +188,7 @@ TEST_F(BoardTest, EmptyBoardPicture) {
   EXPECT_EQ(Pixel(0, 0), blue_);
   EXPECT_EQ(Pixel(550, 456), blue_);
   for (int32_t index : {11, 18, 45, 81, 88}) {
-    EXPECT_EQ(Pixel(PixelX(CentreX(index)), PixelY(CentreY(index))), green_) << index;
+    EXPECT_EQ(CentrePixel(index), green_) << index;
   }
   EXPECT_EQ(Count(Read(0, 0, kGridWidth - 1, kGridHeight - 1), black_), 0);
 }
@@ -334,7 +297,7 @@ TEST_F(BoardTest, PressPlacesABlackStoneOnTheSquareUnderIt) {
     EXPECT_EQ(humanCell, c.index);
     EXPECT_EQ(clickColumn, c.index / 10);
     EXPECT_EQ(clickRow, c.index % 10);
-    EXPECT_EQ(Pixel(PixelX(CentreX(c.index)), PixelY(CentreY(c.index))), black_);
+    EXPECT_EQ(CentrePixel(c.index), black_);
   }
 }
 

@@ -15,7 +15,9 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 #include "tests/support/sdl_events.h"
 
 namespace {
@@ -24,13 +26,6 @@ constexpr const char* kWhiteWins = "White wins with Five-in-a-row.";
 constexpr const char* kBlackWins = "Black wins with Five-in-a-row.";
 constexpr const char* kUndefinedMessageLine =
     "GameOver() : Initialize : error ::: (undefined message)";
-
-void StartGame() {
-  StartPlatformOnce();
-  ModulePrologue();
-  RegisterGuiNames();
-  InitGameData();
-}
 
 int32_t CallGameOver(Slot& grid, int32_t message, Slot v0 = 0, Slot v1 = 0, Slot v2 = 0,
                      Slot v3 = 0, Slot r0 = 0, Slot r1 = 0) {
@@ -43,16 +38,6 @@ int32_t NewGameOverWindow(int32_t x = 0, int32_t y = 0, int32_t width = 0, int32
   Slot grid = 0;
   CallGameOver(grid, msgCreateWindow, x, y, width, height);
   return grid.number;
-}
-
-GridGeometry Geometry(int32_t grid) {
-  GridGeometry geometry;
-  EXPECT_EQ(GfxGridGeometry(grid, geometry), 0) << "grid " << grid;
-  return geometry;
-}
-
-int32_t WindowOf(int32_t grid) {
-  return Geometry(grid).window;
 }
 
 // The label grids of a window, in creation order.
@@ -171,11 +156,6 @@ std::vector<uint32_t> Pixels(int32_t grid) {
   return pixels;
 }
 
-void DispatchPending() {
-  while (GfxPendingMessages() > 0)
-    DispatchQueuedMessages(1);
-}
-
 // Child-process checks collect their mismatches here and end the process with them.
 struct ChildChecks {
   std::string failures;
@@ -187,6 +167,12 @@ struct ChildChecks {
     std::fflush(stderr);
     std::_Exit(failures.empty() ? 0 : 1);
   }
+};
+
+// The place and size given to "Create" or "CreateWindow", and what they are filled in to.
+struct PlaceCase {
+  int32_t x, y, width, height;
+  int32_t wantX, wantY, wantWidth, wantHeight;
 };
 
 }  // namespace
@@ -253,10 +239,7 @@ TEST(GameOverFirstCallDeathTest, UnregisteredMessagesWriteTheLineTwiceAndRegiste
 
 class GameOverWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    StartGame();
-    CreateWindows();
-  }
+  static void SetUpTestSuite() { StartGameWithWindows(); }
 };
 
 TEST_F(GameOverWindow, StartUpLeavesTheWindowHiddenWithGridAndLabel) {
@@ -289,11 +272,8 @@ TEST_F(GameOverWindow, StartUpLeavesTheWindowHiddenWithGridAndLabel) {
 }
 
 TEST_F(GameOverWindow, CreateFillsInDefaultsAndPutsTheLabelAtFourFour) {
-  struct Case {
-    int32_t x, y, width, height;
-    int32_t wantX, wantY, wantWidth, wantHeight;
-  };
-  for (Case c : {Case{-5, 0, 0, -1, 0, 0, 308, 80}, Case{10, 20, 100, 50, 10, 20, 100, 50}}) {
+  for (PlaceCase c :
+       {PlaceCase{-5, 0, 0, -1, 0, 0, 308, 80}, PlaceCase{10, 20, 100, 50, 10, 20, 100, 50}}) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.width << ", " << c.height);
     int32_t window = NewPlainWindow();
     ASSERT_NE(window, 0);
@@ -325,12 +305,9 @@ TEST_F(GameOverWindow, CreateFillsInDefaultsAndPutsTheLabelAtFourFour) {
 }
 
 TEST_F(GameOverWindow, CreateWindowFillsInTheSizeAndMakesAHiddenWindow) {
-  struct Case {
-    int32_t x, y, width, height;
-    int32_t wantX, wantY, wantWidth, wantHeight;
-  };
-  for (Case c : {Case{0, 0, 0, 0, 322, 282, 308, 80}, Case{-5, 0, 0, -1, -5, 282, 308, 80},
-                 Case{10, 20, 100, 50, 10, 20, 100, 50}}) {
+  for (PlaceCase c :
+       {PlaceCase{0, 0, 0, 0, 322, 282, 308, 80}, PlaceCase{-5, 0, 0, -1, -5, 282, 308, 80},
+        PlaceCase{10, 20, 100, 50, 10, 20, 100, 50}}) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.width << ", " << c.height);
     int32_t grid = NewGameOverWindow(c.x, c.y, c.width, c.height);
     ASSERT_NE(grid, 0);
@@ -452,13 +429,13 @@ TEST_F(GameOverWindow, CloseBoxHidesTheWindowAndTheProgramGoesOn) {
   int32_t grid = gameOverGrid;
 
   PushClose(window);
-  DispatchPending();
+  DispatchAll();
   EXPECT_FALSE(GfxWindowVisible(window));
   EXPECT_EQ(gameOverGrid, grid);
 
   // A second close of the hidden window leaves it hidden.
   PushClose(window);
-  DispatchPending();
+  DispatchAll();
   EXPECT_FALSE(GfxWindowVisible(window));
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,33 +14,14 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/rt/runtime.h"
+#include "tests/support/board_points.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/game_over_recorder.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 #include "tests/support/sdl_events.h"
 
 namespace {
-
-using Cells = std::vector<int32_t>;
-
-const RecordedMessage kBlackWinsText{"SetTextString", 1, "Black wins with Five-in-a-row.", {}};
-const RecordedMessage kShow{"ShowWindow", 0, "", {}};
-const RecordedMessage kNoText{"SetTextString", 1, "", {}};
-const RecordedMessage kDrawLines{
-    "SetTextArray", 1, "", {"No Five-in-a-row possible.", "Game is a draw."}};
-
-int32_t CentreX(int32_t index) {
-  return index / 10 * 100 + 50;
-}
-int32_t CentreY(int32_t index) {
-  return index % 10 * 100 + 50;
-}
-// The board grid's pixel of a scaled point.
-int32_t PixelX(int32_t x) {
-  return static_cast<int32_t>(std::nearbyint((x - 100) * 0.6875));
-}
-int32_t PixelY(int32_t y) {
-  return static_cast<int32_t>(std::nearbyint((900 - y) * 0.57));
-}
 
 // A position: the stones on an otherwise empty board.
 struct Position {
@@ -79,21 +59,13 @@ Position FullBoardWith(const Cells& black, const Cells& white, const Cells& empt
   return position;
 }
 
+// One board window for the whole program; every test puts its position into the model.
 class RulesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    StartPlatformOnce();
-    ModulePrologue();
-    RegisterGuiNames();
-    InitGameData();
-    CreateWindows();
+    StartGameWithWindows();
     SetUpBoard();
     DispatchAll();
-  }
-
-  static void DispatchAll() {
-    while (GfxPendingMessages() > 0)
-      DispatchQueuedMessages(1);
   }
 
   // Puts the position into the board model (and nothing on the screen).
@@ -113,24 +85,6 @@ class RulesTest : public ::testing::Test {
       board[c] = cellBlack;
     for (int32_t c : position.white)
       board[c] = cellWhite;
-  }
-
-  static void DrawAt(int32_t index, int32_t (*stone)()) {
-    stoneX = CentreX(index);
-    stoneY = CentreY(index);
-    stone();
-  }
-
-  static uint32_t CentrePixel(int32_t index) {
-    uint32_t pixel = 0;
-    EXPECT_EQ(GfxReadPixel(boardGrid, PixelX(CentreX(index)), PixelY(CentreY(index)), pixel), 0);
-    return pixel;
-  }
-
-  static int32_t BoardWindow() {
-    GridGeometry geometry;
-    GfxGridGeometry(boardGrid, geometry);
-    return geometry.window;
   }
 };
 
@@ -352,7 +306,7 @@ TEST_F(RulesTest, TheCheckAfterThePersonsMoveEndsBeforeTheAnswer) {
   for (int32_t c : position.white)
     DrawAt(c, DrawWhiteStone);
   GameOverRecorder recorder(false);
-  PushMouseDown(BoardWindow(), PixelX(CentreX(51)), PixelY(CentreY(51)), SDL_BUTTON_LEFT);
+  PushMouseDown(WindowOf(boardGrid), PixelX(CentreX(51)), PixelY(CentreY(51)), SDL_BUTTON_LEFT);
   DispatchAll();
   EXPECT_EQ(board[51], cellBlack);
   EXPECT_EQ(board[11], cellEmpty);

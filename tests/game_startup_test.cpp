@@ -17,6 +17,7 @@
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/rt/runtime.h"
 #include "platform/std/stdlib.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/sdl_events.h"
 
@@ -46,12 +47,8 @@ int32_t PlatformNumber(std::string_view name) {
 
 class StartupTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { StartPlatformOnce(); }
-  void SetUp() override {
-    ModulePrologue();
-    RegisterGuiNames();
-    InitGameData();
-  }
+  // The platform once; the game's own start-up afresh for every test.
+  void SetUp() override { StartGame(); }
 };
 
 TEST_F(StartupTest, PrologueZeroesAllModuleState) {
@@ -208,9 +205,7 @@ void ReportStartUp() {
                boardGrid != 0 ? "set up" : "missing",
                msgMouseDown == msgWindowMouseDown ? "recognised" : "missed",
                gameOverGrid != 0 ? "made" : "missing",
-               board.Exists() ? static_cast<int>(std::count(board.Cells().begin(),
-                                                            board.Cells().end(), cellEmpty))
-                              : -1);
+               board.Exists() ? static_cast<int>(CountCells(cellEmpty)) : -1);
 }
 
 // The whole start through WinMain, with a command line and a show command that change

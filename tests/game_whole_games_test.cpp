@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,59 +13,29 @@
 #include "game/state.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "tests/support/board_points.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/game_over_recorder.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 #include "tests/support/sdl_events.h"
 
 namespace {
 
-using Cells = std::vector<int32_t>;
-
-const RecordedMessage kBlackWinsText{"SetTextString", 1, "Black wins with Five-in-a-row.", {}};
-const RecordedMessage kShow{"ShowWindow", 0, "", {}};
-const RecordedMessage kNoText{"SetTextString", 1, "", {}};
-const RecordedMessage kDrawLines{
-    "SetTextArray", 1, "", {"No Five-in-a-row possible.", "Game is a draw."}};
-
-int32_t Count(int16_t cell) {
-  return static_cast<int32_t>(std::count(board.Cells().begin(), board.Cells().end(), cell));
-}
-
-int32_t WindowOf(int32_t grid) {
-  GridGeometry geometry;
-  GfxGridGeometry(grid, geometry);
-  return geometry.window;
-}
-
 // The games run one after the other in one program, each on a fresh board window, in the order
 // of this file: white's win needs the label's first text, which the other ends replace.
-class WholeGamesTest : public ::testing::Test {
+class WholeGamesTest : public GameTest {
  protected:
-  static void SetUpTestSuite() {
-    StartPlatformOnce();
-    ModulePrologue();
-    RegisterGuiNames();
-    InitGameData();
-    CreateWindows();
-  }
-
   void SetUp() override {
-    SetUpBoard();
-    DispatchAll();
+    GameTest::SetUp();
     GuiSendMessage(gameOverGrid, msgHideWindow, 0, 0, 0, 0, 0, 0);
     DispatchAll();
   }
 
-  static void DispatchAll() {
-    while (GfxPendingMessages() > 0)
-      DispatchQueuedMessages(1);
-  }
-
   // A left click in the middle of the square.
   static void Click(int32_t cell) {
-    const int32_t x = static_cast<int32_t>(std::nearbyint((cell / 10 * 100 - 50) * 0.6875));
-    const int32_t y = static_cast<int32_t>(std::nearbyint((850 - cell % 10 * 100) * 0.57));
-    PushMouseDown(WindowOf(boardGrid), x, y, SDL_BUTTON_LEFT);
+    PushMouseDown(WindowOf(boardGrid), PixelX(CentreX(cell)), PixelY(CentreY(cell)),
+                  SDL_BUTTON_LEFT);
     DispatchAll();
   }
 
@@ -78,7 +47,7 @@ class WholeGamesTest : public ::testing::Test {
       ASSERT_EQ(board[clicks[i]], cellBlack) << "click " << clicks[i];
       if (i + 1 < clicks.size()) {
         ASSERT_EQ(gameEnded, 0) << "click " << clicks[i];
-        ASSERT_EQ(Count(cellWhite), Count(cellBlack)) << "click " << clicks[i];
+        ASSERT_EQ(CountCells(cellWhite), CountCells(cellBlack)) << "click " << clicks[i];
       }
     }
   }
@@ -112,7 +81,7 @@ TEST_F(WholeGamesTest, WhiteWinsInColumnFour) {
   EXPECT_EQ(computerCell, 47);
   for (int32_t c : {43, 44, 45, 46, 47})
     EXPECT_EQ(board[c], cellWhite) << c;
-  EXPECT_EQ(Count(cellWhite), Count(cellBlack));
+  EXPECT_EQ(CountCells(cellWhite), CountCells(cellBlack));
   EXPECT_EQ(recorder.Messages(), std::vector<RecordedMessage>{kShow});
   DispatchAll();
   EXPECT_TRUE(GfxWindowVisible(WindowOf(recorder.RealGrid())));
@@ -126,7 +95,7 @@ TEST_F(WholeGamesTest, BlackWinsOnADiagonal) {
   EXPECT_EQ(gameEnded, 1);
   for (int32_t c : {26, 35, 44, 53, 62})
     EXPECT_EQ(board[c], cellBlack) << c;
-  EXPECT_EQ(Count(cellWhite), Count(cellBlack) - 1);
+  EXPECT_EQ(CountCells(cellWhite), CountCells(cellBlack) - 1);
   EXPECT_EQ(recorder.Messages(), (std::vector<RecordedMessage>{kBlackWinsText, kShow}));
   DispatchAll();
   EXPECT_TRUE(GfxWindowVisible(WindowOf(recorder.RealGrid())));
@@ -141,8 +110,8 @@ TEST_F(WholeGamesTest, UndecidedAfterThePersonsMove) {
   EXPECT_EQ(gameEnded, 1);
   EXPECT_EQ(whiteBlocked, 1);
   EXPECT_EQ(blackBlocked, 1);
-  EXPECT_EQ(Count(cellWhite), Count(cellBlack) - 1);
-  EXPECT_GT(Count(cellEmpty), 0);
+  EXPECT_EQ(CountCells(cellWhite), CountCells(cellBlack) - 1);
+  EXPECT_GT(CountCells(cellEmpty), 0);
   EXPECT_EQ(recorder.Messages(), (std::vector<RecordedMessage>{kNoText, kDrawLines, kShow}));
   DispatchAll();
   EXPECT_TRUE(GfxWindowVisible(WindowOf(recorder.RealGrid())));

@@ -10,15 +10,11 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_messages.h"
 #include "platform/rt/array.h"
+#include "tests/support/default_grid_type.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 
 namespace {
-
-int32_t Msg(const char* name) {
-  int32_t number = 0;
-  EXPECT_EQ(GfxMessageNameToNumber(name, number), 0) << name;
-  return number;
-}
 
 int32_t calls = 0;
 int32_t CountingGrid(Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&) {
@@ -33,20 +29,11 @@ int32_t PlainGrid(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot&
   return GuiProcessMessage(grid, message, v0, v1, v2, v3, r0, r1, plainType);
 }
 
-GridGeometry Geometry(int32_t grid) {
-  GridGeometry geometry;
-  EXPECT_EQ(GfxGridGeometry(grid, geometry), 0) << "grid " << grid;
-  return geometry;
-}
-
 class GuiGrids : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     StartPlatformOnce();
-    MessageFuncArray func;
-    GuiGetDefaultMessageFuncArray(func);
-    MessageSubArray sub;
-    ASSERT_EQ(GuiRegisterGridType(plainType, "GuiGridsPlain", PlainGrid, func, sub), 0);
+    ASSERT_EQ(RegisterDefaultGridType(plainType, "GuiGridsPlain", PlainGrid), 0);
     ASSERT_EQ(OpenWindow(window, 0, 60, 60, 300, 200, GuiWindow, ""), 0);
     ASSERT_EQ(OpenWindow(otherWindow, 0, 70, 70, 100, 100, GuiWindow, ""), 0);
   }

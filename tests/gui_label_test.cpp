@@ -12,14 +12,9 @@
 #include "platform/gui/gui.h"
 #include "platform/rt/array.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 
 namespace {
-
-int32_t Msg(const char* name) {
-  int32_t number = 0;
-  EXPECT_EQ(GfxMessageNameToNumber(name, number), 0) << name;
-  return number;
-}
 
 bool Dark(uint32_t pixel) {
   return ((pixel >> 16) & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 && (pixel & 0xFF) < 96;
@@ -56,12 +51,6 @@ std::vector<Band> DarkBands(int32_t grid) {
     previous = dark;
   }
   return bands;
-}
-
-uint32_t PixelAt(int32_t grid, int32_t x, int32_t y) {
-  uint32_t pixel = 0;
-  EXPECT_EQ(GfxReadPixel(grid, x, y, pixel), 0);
-  return pixel;
 }
 
 int32_t NewWindow() {

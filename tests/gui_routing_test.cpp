@@ -7,15 +7,11 @@
 
 #include "platform/gfx/gfx.h"
 #include "platform/gui/gui.h"
+#include "tests/support/default_grid_type.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 
 namespace {
-
-int32_t Msg(const char* name) {
-  int32_t number = 0;
-  EXPECT_EQ(GfxMessageNameToNumber(name, number), 0) << name;
-  return number;
-}
 
 // What one call of a probe function received.
 struct Received {
@@ -64,10 +60,7 @@ class GuiRouting : public ::testing::Test {
   static void SetUpTestSuite() {
     StartPlatformOnce();
     ASSERT_EQ(DefineMessageName("GuiRoutingTestAnswer", answerMessage), 0);
-    MessageFuncArray func;
-    GuiGetDefaultMessageFuncArray(func);
-    MessageSubArray sub;
-    ASSERT_EQ(GuiRegisterGridType(probeType, "GuiRoutingProbe", ProbeGrid, func, sub), 0);
+    ASSERT_EQ(RegisterDefaultGridType(probeType, "GuiRoutingProbe", ProbeGrid), 0);
     ASSERT_EQ(OpenWindow(window, 0, 50, 50, 200, 100, GuiWindow, ""), 0);
   }
 

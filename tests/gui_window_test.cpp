@@ -11,16 +11,12 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
+#include "tests/support/default_grid_type.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 #include "tests/support/sdl_events.h"
 
 namespace {
-
-int32_t Msg(const char* name) {
-  int32_t number = 0;
-  EXPECT_EQ(GfxMessageNameToNumber(name, number), 0) << name;
-  return number;
-}
 
 std::vector<int32_t> reported;  // the reported message of every callback call
 int32_t RecordingCallback(Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot& r1) {
@@ -33,11 +29,6 @@ int32_t gridType = 0;
 int32_t TestGrid(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3, Slot& r0,
                  Slot& r1) {
   return GuiProcessMessage(grid, message, v0, v1, v2, v3, r0, r1, gridType);
-}
-
-void DispatchPending() {
-  while (GfxPendingMessages() > 0)
-    DispatchQueuedMessages(1);
 }
 
 struct ClientSize {
@@ -55,20 +46,11 @@ ClientSize SizeOf(int32_t window) {
   return size;
 }
 
-uint32_t PixelAt(int32_t grid, int32_t x, int32_t y) {
-  uint32_t pixel = 0;
-  EXPECT_EQ(GfxReadPixel(grid, x, y, pixel), 0);
-  return pixel;
-}
-
 class GuiWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     StartPlatformOnce();
-    MessageFuncArray func;
-    GuiGetDefaultMessageFuncArray(func);
-    MessageSubArray sub;
-    ASSERT_EQ(GuiRegisterGridType(gridType, "GuiWindowTestGrid", TestGrid, func, sub), 0);
+    ASSERT_EQ(RegisterDefaultGridType(gridType, "GuiWindowTestGrid", TestGrid), 0);
     GuiSetGridTypeProperty(gridType, "minWidth", 120);
     GuiSetGridTypeProperty(gridType, "minHeight", 60);
     GuiSetGridTypeProperty(gridType, "maxWidth", 120);
@@ -153,7 +135,7 @@ TEST_F(GuiWindowTest, CloseBoxSendsCloseWindowToTheWindowsGrid) {
   GuiSendMessage(grid, Msg("ShowWindow"), 0, 0, 0, 0, 0, 0);
   reported.clear();
   PushClose(window);
-  DispatchPending();
+  DispatchAll();
   ASSERT_EQ(reported, std::vector<int32_t>{Msg("CloseWindow")});
   EXPECT_TRUE(GfxWindowVisible(window)) << "closing is the owner's business";
   GuiSendMessage(grid, Msg("HideWindow"), 0, 0, 0, 0, 0, 0);
@@ -162,20 +144,20 @@ TEST_F(GuiWindowTest, CloseBoxSendsCloseWindowToTheWindowsGrid) {
 TEST_F(GuiWindowTest, RepaintRequestsRedrawTheWindowsGrids) {
   MakeWindow();
   GuiSendMessage(grid, Msg("ShowWindow"), 0, 0, 0, 0, 0, 0);
-  DispatchPending();
+  DispatchAll();
   const uint32_t gridPixel = PixelAt(grid, 1, 1);
   const uint32_t labelPixel = PixelAt(label, 0, 0);
   EXPECT_EQ(labelPixel, GfxColourToPixel(124));
 
   GfxFillPixels(grid, 20, 0, 0, 120, 60);
   PushExposed(window);
-  DispatchPending();
+  DispatchAll();
   EXPECT_EQ(PixelAt(grid, 1, 1), gridPixel);
   EXPECT_EQ(PixelAt(label, 0, 0), labelPixel);
 
   GfxFillPixels(grid, 20, 0, 0, 120, 60);
   GfxPostMessage(window, Msg("WindowRedraw"), 0, 0, 120, 60, 0, 0);
-  DispatchPending();
+  DispatchAll();
   EXPECT_EQ(PixelAt(grid, 1, 1), gridPixel);
   GuiSendMessage(grid, Msg("HideWindow"), 0, 0, 0, 0, 0, 0);
 }

@@ -15,6 +15,14 @@ struct RecordedMessage {
   bool operator==(const RecordedMessage&) const = default;
 };
 
+// What the game sends the game-over grid at each end.
+inline const RecordedMessage kBlackWinsText{
+    "SetTextString", 1, "Black wins with Five-in-a-row.", {}};
+inline const RecordedMessage kShow{"ShowWindow", 0, "", {}};
+inline const RecordedMessage kNoText{"SetTextString", 1, "", {}};
+inline const RecordedMessage kDrawLines{
+    "SetTextArray", 1, "", {"No Five-in-a-row possible.", "Game is a draw."}};
+
 // While one exists, gameOverGrid names the recording grid. Needs the platform started and the
 // game's message names registered.
 class GameOverRecorder {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/gfx/gfx.h"
+#include "platform/gfx/gfx_toolkit.h"
 #include "platform/rt/runtime.h"
 
 namespace {
@@ -24,4 +26,9 @@ void StartPlatformOnce() {
     return true;
   }();
   (void)started;
+}
+
+void DispatchAll() {
+  while (GfxPendingMessages() > 0)
+    DispatchQueuedMessages(1);
 }
