@@ -21,7 +21,9 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # Xvfb picks a free display number itself and writes it to fd 3 once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" \
+# -noreset: without it the server resets whenever its last client leaves, and a test that
+# connects at that moment has its connection refused.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" \
   >"$tmp/xvfb.log" 2>&1 </dev/null &
 xvfb_pid=$!
 

@@ -25,6 +25,20 @@ POLL = 0.05
 BLACK = (0, 0, 0)
 BLUE = (0, 0, 255)
 GREEN = (0, 255, 0)
+WHITE = (255, 255, 255)
+
+# The board's client area: pixel centres of the squares (column, row), row 1 the bottom row, and
+# the pixel columns and rows of the seven inner lines.
+MID_X = {1: 34, 2: 103, 3: 172, 4: 241, 5: 309, 6: 378, 7: 447, 8: 516}
+MID_Y = {1: 427, 2: 370, 3: 313, 4: 256, 5: 199, 6: 142, 7: 85, 8: 28}
+SQUARES = [(c, r) for c in MID_X for r in MID_Y]
+LINE_X = [69, 138, 206, 275, 344, 412, 481]
+LINE_Y = [57, 114, 171, 228, 285, 342, 399]
+
+
+def centre(square):
+    """The client pixel at the centre of the square (column, row)."""
+    return MID_X[square[0]], MID_Y[square[1]]
 
 
 def describe_status(status):
@@ -86,13 +100,14 @@ class Screen:
 class Desk:
     """One X connection plus the program under test; use as a context manager."""
 
-    def __init__(self, binary, args=()):
+    def __init__(self, binary, args=(), stderr=None):
         if not os.environ.get("DISPLAY"):
             raise Failure("DISPLAY is not set: desktop tests need an X server")
         if not os.access(binary, os.X_OK):
             raise Failure(f"not an executable: {binary}")
         self.binary = binary
         self.args = list(args)
+        self.stderr = stderr  # where the program's stderr goes; None: the test's own
         self.proc = None
         self.d = xdisplay.Display()
         self.root = self.d.screen().root
@@ -102,7 +117,8 @@ class Desk:
     # -- process --------------------------------------------------------------------------------
 
     def __enter__(self):
-        self.proc = subprocess.Popen([self.binary] + self.args, stdin=subprocess.DEVNULL)
+        self.proc = subprocess.Popen([self.binary] + self.args, stdin=subprocess.DEVNULL,
+                                     stderr=self.stderr)
         return self
 
     def __exit__(self, *exc):
@@ -197,6 +213,20 @@ class Desk:
         origin = self.root.translate_coords(win, 0, 0)
         return origin.x, origin.y, geometry.width, geometry.height
 
+    def wait_client_geometry(self, win, expected, name, timeout=10):
+        """Waits until the client area is (x, y, width, height) = expected; the failure names
+        the area `name` and says where it is instead."""
+        last = {}
+
+        def placed():
+            last["geometry"] = self.client_geometry(win)
+            return last["geometry"] == expected
+
+        try:
+            poll(placed, timeout, f"{name} at {expected}")
+        except Failure:
+            raise Failure(f"{name} is {last['geometry']}, not {expected}") from None
+
     def window_manager_running(self):
         owner = self.d.get_selection_owner(self.atom(f"WM_S{self.d.get_default_screen()}"))
         return getattr(owner, "id", owner) not in (0, None)
@@ -229,6 +259,11 @@ class Desk:
     def capture_client(self, win):
         x, y, width, height = self.client_geometry(win)
         return self.capture(x, y, width, height)
+
+    def white_squares(self, board):
+        """The squares of the board window that show a white stone."""
+        shot = self.capture_client(board)
+        return {s for s in SQUARES if shot.rgb(*centre(s)) == WHITE}
 
     def _root_visual(self):
         screen = self.d.screen()
@@ -269,6 +304,13 @@ class Desk:
             data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         win.send_event(message, event_mask=X.NoEventMask)
         self.d.flush()
+
+    def close_ends_program(self, board):
+        """Closes the board window; the program must end with status 0."""
+        self.close(board)
+        status = self.wait_exit()
+        check(status == 0,
+              f"the close box did not end the program with status 0: {describe_status(status)}")
 
 
 def save_failure_picture(desk, win, name):

@@ -3,26 +3,15 @@ it, the board then ignores presses, and the board's close box still ends the pro
 
 import time
 
-from desk import (BLACK, BLUE, GREEN, Desk, Failure, check, describe_status, main, poll,
-                  save_failure_picture)
+from desk import (BLACK, BLUE, GREEN, LINE_X, LINE_Y, SQUARES, Desk, Failure, centre, check,
+                  main, poll, save_failure_picture)
 
-WHITE = (255, 255, 255)
 GREY = (192, 192, 192)
 GAME_OVER_CLIENT = (322, 282, 308, 80)
 BOARD_ORIGIN = (200, 100)
 
-MID_X = {1: 34, 2: 103, 3: 172, 4: 241, 5: 309, 6: 378, 7: 447, 8: 516}
-MID_Y = {1: 427, 2: 370, 3: 313, 4: 256, 5: 199, 6: 142, 7: 85, 8: 28}
-SQUARES = [(c, r) for c in MID_X for r in MID_Y]
-LINE_X = [69, 138, 206, 275, 344, 412, 481]
-LINE_Y = [57, 114, 171, 228, 285, 342, 399]
-
 # How long a press after the end is watched for a stone or the window coming back.
 SETTLE = 1.5
-
-
-def centre(square):
-    return MID_X[square[0]], MID_Y[square[1]]
 
 
 def covered_line_pixels():
@@ -48,10 +37,6 @@ class Game:
                 return win
         return None
 
-    def white_squares(self):
-        shot = self.desk.capture_client(self.board)
-        return {s for s in SQUARES if shot.rgb(*centre(s)) == WHITE}
-
     def move(self, square):
         """Presses the square; returns once the computer has answered or the game has ended."""
         self.desk.click(self.board, *centre(square))
@@ -67,7 +52,7 @@ class Game:
         self.taken.add(square)
 
         def answer_or_end():
-            new = self.white_squares() - self.taken
+            new = self.desk.white_squares(self.board) - self.taken
             if new:
                 return new
             return self.shown_game_over()
@@ -94,17 +79,7 @@ def test(binary):
         print(f"the game ended after {len(game.taken)} stones")
         window = game.game_over
 
-        last = {}
-
-        def placed():
-            last["geometry"] = desk.client_geometry(window)
-            return last["geometry"] == GAME_OVER_CLIENT
-
-        try:
-            poll(placed, 10, "the game-over window in place")
-        except Failure:
-            raise Failure(f"game-over client area is {last['geometry']}, "
-                          f"not {GAME_OVER_CLIENT}") from None
+        desk.wait_client_geometry(window, GAME_OVER_CLIENT, "game-over client area")
 
         def result_shown():
             shot = desk.capture_client(window)
@@ -144,10 +119,7 @@ def test(binary):
                 desk.check_running("after a press following the end")
                 time.sleep(0.1)
 
-        desk.close(board)
-        status = desk.wait_exit()
-        check(status == 0,
-              f"the close box did not end the program with status 0: {describe_status(status)}")
+        desk.close_ends_program(board)
 
 
 if __name__ == "__main__":

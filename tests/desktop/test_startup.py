@@ -1,18 +1,16 @@
 """The program starts with the empty board in its window "Tavorin"; the close box ends it."""
 
-from desk import (BLUE, GREEN, Desk, Failure, check, describe_status, main, poll,
+from desk import (BLUE, GREEN, LINE_X, LINE_Y, Desk, Failure, check, main, poll,
                   save_failure_picture)
+from desk import MID_X as COLUMN_MIDS, MID_Y as ROW_MIDS
 
 CLIENT = (200, 100, 551, 457)
 
-# Pixel columns and rows of the seven inner lines: scaled 200..800 mapped onto the grid, the
-# nearest pixel with halves to even (x = 700 falls on 412.5 and gives 412).
-LINE_X = [69, 138, 206, 275, 344, 412, 481]
-LINE_Y = [57, 114, 171, 228, 285, 342, 399]
-
-# Pixel centres of the eight squares across (left to right) and up and down (top to bottom).
-MID_X = [34, 103, 172, 241, 309, 378, 447, 516]
-MID_Y = [28, 85, 142, 199, 256, 313, 370, 427]
+# The inner lines lie at scaled 200..800 mapped onto the grid, the nearest pixel with halves to
+# even (x = 700 falls on 412.5 and gives 412). The pixel centres of the eight squares across
+# (left to right) and up and down (top to bottom):
+MID_X = [COLUMN_MIDS[column] for column in range(1, 9)]
+MID_Y = [ROW_MIDS[row] for row in range(8, 0, -1)]
 
 
 def board_faults(shot):
@@ -52,17 +50,9 @@ def test(binary):
     with Desk(binary) as desk:
         board = desk.wait_window("Tavorin", viewable=True)
 
+        desk.wait_client_geometry(board, CLIENT, "client area (x, y, width, height)")
+
         last = {}
-
-        def placed():
-            last["geometry"] = desk.client_geometry(board)
-            return last["geometry"] == CLIENT
-
-        try:
-            poll(placed, 10, f"the client area at {CLIENT}")
-        except Failure:
-            raise Failure(f"client area (x, y, width, height) is {last['geometry']}, "
-                          f"not {CLIENT}") from None
 
         def drawn():
             last["faults"] = board_faults(desk.capture_client(board))
@@ -80,10 +70,7 @@ def test(binary):
         check(not any(desk.is_viewable(w) for w in game_over),
               "the window \"GameOver\" is visible before the game has ended")
 
-        desk.close(board)
-        status = desk.wait_exit()
-        check(status == 0,
-              f"the close box did not end the program with status 0: {describe_status(status)}")
+        desk.close_ends_program(board)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 // Connecting to the desktop and letting it go, the clock and the display metrics.
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/backend/backend.h"
@@ -23,8 +25,28 @@ bool Start(std::string& error) {
   // A close box is reported once, as its window's close; SDL_QUIT then means a signal or the
   // session ending.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Unless a driver is asked for by name, an X display named by DISPLAY is the one to use, and
+  // SDL's headless drivers do not count: falling back to them would leave the program running
+  // with a window that no one can see.
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool chosen = asked != nullptr && asked[0] != '\0';
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!chosen && display != nullptr && display[0] != '\0' &&
+      (wayland == nullptr || wayland[0] == '\0')) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  const std::string which =
+      display != nullptr && display[0] != '\0' ? std::string(" ") + display : std::string();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open the display: ") + SDL_GetError();
+    error = "cannot open the display" + which + ": " + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!chosen && driver != nullptr &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    SDL_Quit();
+    error = "cannot open the display" + which + ": no desktop found";
     return false;
   }
   sdl::InstallDisplayLossHandler();

@@ -1,4 +1,5 @@
 // Top-level windows, named by the caller's key.
+#include <algorithm>
 #include <string>
 
 #include "platform/backend/backend.h"
@@ -9,6 +10,14 @@ namespace backend {
 using sdl::Context;
 using sdl::SdlContext;
 using sdl::WindowRecord;
+
+namespace {
+
+// The widest and tallest client area the platform keeps pixels for. SDL is told so for every
+// window: a larger window would get a window surface of that size, up to many gigabytes.
+constexpr int32_t kLargestSide = 16384;
+
+}  // namespace
 
 bool OpenWindow(const WindowSpec& spec) {
   SdlContext& context = Context();
@@ -22,6 +31,7 @@ bool OpenWindow(const WindowSpec& spec) {
   SDL_Window* window =
       SDL_CreateWindow("", spec.clientX, spec.clientY, spec.width, spec.height, flags);
   if (window == nullptr) return false;
+  SDL_SetWindowMaximumSize(window, kLargestSide, kLargestSide);
 
   auto record = std::make_unique<WindowRecord>();
   record->key = spec.key;
@@ -92,15 +102,15 @@ void SetClientSize(int32_t key, int32_t width, int32_t height) {
 void SetSizeLimits(int32_t key, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
                    int32_t maxHeight) {
   // A limit of 0 or less means none; SDL knows no "none", so the widest possible is used.
-  constexpr int32_t kNoMaximum = 16384;
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   WindowRecord* record = sdl::FindWindow(context, key);
   if (record == nullptr) return;
   SDL_SetWindowMinimumSize(record->window, minWidth > 0 ? minWidth : 1,
                            minHeight > 0 ? minHeight : 1);
-  SDL_SetWindowMaximumSize(record->window, maxWidth > 0 ? maxWidth : kNoMaximum,
-                           maxHeight > 0 ? maxHeight : kNoMaximum);
+  SDL_SetWindowMaximumSize(record->window,
+                           maxWidth > 0 ? std::min(maxWidth, kLargestSide) : kLargestSide,
+                           maxHeight > 0 ? std::min(maxHeight, kLargestSide) : kLargestSide);
 }
 
 }  // namespace backend

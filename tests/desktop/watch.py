@@ -1,0 +1,112 @@
+"""Watching the screen while the program answers a press, and reading what it shows.
+
+The computer's stone and a winning line blink far faster than a test can poll, so a press is
+sent in the background while the test reads the pixels it cares about in a tight loop and keeps
+every change of colour it saw.
+"""
+
+import subprocess
+import time
+
+from desk import BLACK, GREEN, SQUARES, WHITE, Failure, centre, check, poll
+
+from games import square
+
+# How long the watched pixels must stay unchanged before the answer counts as finished.
+QUIET = 0.5
+ANSWER_TIMEOUT = 20.0
+
+COLOUR_OF = {"B": BLACK, "W": WHITE, ".": GREEN}
+NAME_OF = {BLACK: "black", WHITE: "white", GREEN: "green"}
+
+
+def press_and_watch(desk, win, presses, watched, timeout=ANSWER_TIMEOUT, during=None):
+    """Sends the presses [(x, y), ...] as one burst and reads the client pixels `watched` until
+    they have all been quiet for QUIET seconds; returns {pixel: [colours in the order seen]}.
+    `during`, if given, is called once as soon as the first watched pixel changes."""
+    command = ["xdotool"]
+    for x, y in presses:
+        command += ["mousemove", "--window", str(win.id), str(x), str(y), "click", "1"]
+    seen = {p: [] for p in watched}
+    cx, cy, _, _ = desk.client_geometry(win)
+    sender = subprocess.Popen(command)
+    try:
+        deadline = time.monotonic() + timeout
+        last_change = time.monotonic()
+        while True:
+            now = time.monotonic()
+            for p in watched:
+                rgb = desk.capture(cx + p[0], cy + p[1], 1, 1).rgb(0, 0)
+                if not seen[p] or seen[p][-1] != rgb:
+                    if seen[p] and during is not None:
+                        during()
+                        during = None
+                    seen[p].append(rgb)
+                    last_change = now
+            if sender.poll() is not None and now - last_change >= QUIET:
+                break
+            if now >= deadline:
+                raise Failure(f"the screen did not settle within {timeout:.0f} s of the press")
+            desk.check_running("while it answered a press")
+    finally:
+        if sender.poll() is None:
+            sender.kill()
+        sender.wait()
+    check(sender.returncode == 0, f"xdotool failed with status {sender.returncode}")
+    return seen
+
+
+def blinked(colours, stone):
+    """True when the colours show the stone, then green, then the stone again."""
+    text = "".join("s" if c == stone else "g" if c == GREEN else "x" for c in colours)
+    return "sgs" in text.replace("x", "")
+
+
+def describe(colours):
+    return " -> ".join(NAME_OF.get(c, str(c)) for c in colours)
+
+
+def board_faults(shot, expected):
+    """The squares whose centre differs from `expected` {index: 'B' | 'W' | '.'}, as text."""
+    faults = []
+    for col, row in SQUARES:
+        index = 10 * col + row
+        want = COLOUR_OF[expected.get(index, ".")]
+        got = shot.rgb(*centre((col, row)))
+        if got != want:
+            faults.append(f"square {index} shows {NAME_OF.get(got, got)}, "
+                          f"not {NAME_OF[want]}")
+    return faults
+
+
+def wait_board(desk, board, expected, timeout=10):
+    """Waits until every square of the board window shows what `expected` holds."""
+    last = {}
+
+    def matches():
+        last["faults"] = board_faults(desk.capture_client(board), expected)
+        return not last["faults"]
+
+    try:
+        poll(matches, timeout, "the board to show the expected stones")
+    except Failure:
+        raise Failure("the board is wrong: " + "; ".join(last["faults"][:8])) from None
+
+
+def dark_rows(shot, left, top, right, bottom):
+    """The bands of pixel rows (first, last) in the box that hold dark (text) pixels."""
+    rows = []
+    for y in range(top, bottom):
+        if any(max(shot.rgb(x, y)) < 100 for x in range(left, right)):
+            rows.append(y)
+    bands = []
+    for y in rows:
+        if bands and y == bands[-1][1] + 1:
+            bands[-1][1] = y
+        else:
+            bands.append([y, y])
+    return [tuple(b) for b in bands]
+
+
+def square_pixel(index):
+    return centre(square(index))
