@@ -46,11 +46,23 @@ int32_t GuiResize(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot&
     return 1;
   }
 
+  // A place or size the graphics library refuses leaves the grid as it was.
+  const int32_t width = v2.number >= 1 ? v2.number : record->width;
+  const int32_t height = v3.number >= 1 ? v3.number : record->height;
+  const int32_t x = static_cast<int32_t>(windowX);
+  const int32_t y = static_cast<int32_t>(windowY);
+  if (GfxMoveGrid(grid.number, x, y, width, height) != 0) {
+    gui::Diagnostic(kFunction, "cannot place grid " + std::to_string(grid.number) + " at " +
+                                   std::to_string(x) + ", " + std::to_string(y) + " with " +
+                                   std::to_string(width) + " x " + std::to_string(height));
+    return 1;
+  }
+
   record->x = v0.number;
   record->y = v1.number;
-  if (v2.number >= 1) record->width = v2.number;
-  if (v3.number >= 1) record->height = v3.number;
-  PlaceTree(grid.number, static_cast<int32_t>(windowX), static_cast<int32_t>(windowY));
+  record->width = width;
+  record->height = height;
+  PlaceTree(grid.number, x, y);
   return 0;
 }
 

@@ -1,0 +1,618 @@
+// Hostile desktop traffic against the real game: long seeded runs of random presses (every
+// button and modifier, anywhere, also far outside the window), repeated presses, presses queued
+// behind a move's blinking, expose and resize storms, and the game-over window shown, hidden and
+// closed, all through the real backend and the game's real message loop. After every message
+// the board must be sound and every move must be the one the reference rules predict. Each run
+// ends with the board window's close box, which must end the process with status 0, so each
+// runs in a child process.
+//
+// More seeds on demand: TAVORIN_HOSTILE_SEEDS=1..100 (or 3,7,9); TAVORIN_HOSTILE_EVENTS sets
+// the length of a run, TAVORIN_HOSTILE_LOG=<directory> keeps every run's events there. A failing
+// run prints its seed and its last events, and writes all of them to a file, one per line.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "game/routines.h"
+#include "game/state.h"
+#include "platform/backend/sdl/sdl_test_hooks.h"
+#include "platform/gfx/gfx.h"
+#include "platform/gfx/gfx_toolkit.h"
+#include "platform/gui/gui.h"
+#include "tests/support/platform_fixture.h"
+#include "tests/support/reference_rules.h"
+#include "tests/support/sdl_events.h"
+
+namespace {
+
+using reference::Outcome;
+using reference::Position;
+
+constexpr int32_t kDefaultEvents = 100000;
+constexpr unsigned kWatchdogSeconds = 240;  // a run that hangs is killed and fails
+
+// ---------------------------------------------------------------------------------------------
+// Seeds and run length from the environment.
+
+std::vector<uint64_t> SeedsFromEnvironment() {
+  std::vector<uint64_t> seeds;
+  const char* text = std::getenv("TAVORIN_HOSTILE_SEEDS");
+  if (text != nullptr) {
+    std::string list = text;
+    size_t start = 0;
+    while (start < list.size()) {
+      size_t end = list.find(',', start);
+      if (end == std::string::npos) end = list.size();
+      const std::string item = list.substr(start, end - start);
+      const size_t dots = item.find("..");
+      if (dots != std::string::npos) {
+        const uint64_t first = std::strtoull(item.substr(0, dots).c_str(), nullptr, 10);
+        const uint64_t last = std::strtoull(item.substr(dots + 2).c_str(), nullptr, 10);
+        for (uint64_t s = first; s <= last && last - first < 100000; ++s)
+          seeds.push_back(s);
+      } else if (!item.empty()) {
+        seeds.push_back(std::strtoull(item.c_str(), nullptr, 10));
+      }
+      start = end + 1;
+    }
+  }
+  if (seeds.empty()) {
+    for (uint64_t s = 1; s <= 10; ++s)
+      seeds.push_back(s);
+  }
+  return seeds;
+}
+
+int32_t EventsFromEnvironment() {
+  const char* text = std::getenv("TAVORIN_HOSTILE_EVENTS");
+  const long events = text == nullptr ? 0 : std::strtol(text, nullptr, 10);
+  return events > 0 && events <= 10000000 ? static_cast<int32_t>(events) : kDefaultEvents;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The platform and the game, started the way Entry starts them.
+
+int32_t WindowOf(int32_t grid) {
+  GridGeometry geometry;
+  GfxGridGeometry(grid, geometry);
+  return geometry.window;
+}
+
+Position BoardNow() {
+  Position position{};
+  const std::vector<int16_t>& cells = board.Cells();
+  std::copy_n(cells.begin(), std::min<size_t>(cells.size(), position.size()), position.begin());
+  return position;
+}
+
+std::string LabelText() {
+  Slot grid = gameOverGrid, message = msgGetTextString, v0, v1, v2, v3, r0 = 1, r1;
+  GameOver(grid, message, v0, v1, v2, v3, r0, r1);
+  return r1.text;
+}
+
+std::string OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kPlaying:
+      return "playing";
+    case Outcome::kBlackWins:
+      return "black wins";
+    case Outcome::kWhiteWins:
+      return "white wins";
+    case Outcome::kDraw:
+      return "draw";
+  }
+  return "?";
+}
+
+// ---------------------------------------------------------------------------------------------
+// One seeded run.
+
+// A press, or a close box of the game-over window, waiting in the queue; their order is the
+// order in which the game must handle them.
+struct Queued {
+  bool press = false;  // else the game-over window's close box
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t number = 0;  // of the event in the run
+};
+
+class HostileRun {
+ public:
+  HostileRun(uint64_t seed, int32_t events) : seed_(seed), events_(events), random_(seed) {}
+
+  // Plays the whole run and ends with the board window's close box, which must not return.
+  // `closeAfterMoves` > 0 closes the board window as soon as that many moves were made (or the
+  // game ended) instead of after all events.
+  [[noreturn]] void Run(int32_t closeAfterMoves) {
+    alarm(kWatchdogSeconds);
+    Start();
+    int32_t made = 0;
+    while (made < events_) {
+      if (closeAfterMoves > 0 && (moves_ >= closeAfterMoves || ended_)) break;
+      // Waiting for a number of moves, one event at a time so that none is overshot.
+      const bool storm = OneIn(100);
+      const int32_t batch =
+          closeAfterMoves > 0 ? 1 : static_cast<int32_t>(storm ? 8 + Below(17) : 1 + Below(9));
+      for (int32_t i = 0; i < batch && made < events_; ++i, ++made) {
+        if (storm) {
+          PushStormEvent();
+        } else {
+          PushRandomEvent();
+        }
+      }
+      DispatchAndCheck();
+    }
+    CloseTheBoardWindow();
+  }
+
+ private:
+  uint64_t Below(uint64_t n) { return random_() % n; }
+  bool OneIn(uint64_t n) { return Below(n) == 0; }
+
+  void Log(const std::string& line) { log_.push_back(line); }
+
+  void WriteLog(const std::string& path, const std::string& last) const {
+    std::ofstream file(path);
+    file << "seed " << seed_ << "\n";
+    for (const std::string& line : log_)
+      file << line << "\n";
+    file << last << "\n";
+  }
+
+  [[noreturn]] void Fail(const std::string& what) {
+    const std::string path =
+        testing::TempDir() + "tavorin_hostile_seed_" + std::to_string(seed_) + ".log";
+    WriteLog(path, "FAILED: " + what);
+    std::fprintf(stderr, "hostile run, seed %llu: %s\n", static_cast<unsigned long long>(seed_),
+                 what.c_str());
+    std::fprintf(stderr, "all %zu events in %s; the last ones:\n", log_.size(), path.c_str());
+    const size_t first = log_.size() > 60 ? log_.size() - 60 : 0;
+    for (size_t i = first; i < log_.size(); ++i)
+      std::fprintf(stderr, "%s\n", log_[i].c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+
+  void Start() {
+    StartPlatformOnce();
+    ModulePrologue();
+    RegisterGuiNames();
+    InitGameData();
+    CreateWindows();
+    SetUpBoard();
+    boardWindow_ = WindowOf(boardGrid);
+    gameOverWindow_ = WindowOf(gameOverGrid);
+    if (boardWindow_ == 0 || gameOverWindow_ == 0) Fail("the windows were not made");
+    expected_ = reference::EmptyBoard();
+    DispatchAndCheck();
+  }
+
+  // -- the events ------------------------------------------------------------------------------
+
+  int32_t RandomCoordinate(int32_t size) {
+    switch (Below(8)) {
+      case 0: {  // on or just past an edge of the grid
+        const int32_t edges[] = {-1, 0, 1, size - 2, size - 1, size, size + 1};
+        return edges[Below(std::size(edges))];
+      }
+      case 1: {  // far away
+        const int32_t far[] = {INT32_MIN, INT32_MAX, -100000, 100000, -32768, 65535};
+        return far[Below(std::size(far))];
+      }
+      case 2:
+        return static_cast<int32_t>(Below(40000)) - 20000;
+      default:
+        return static_cast<int32_t>(Below(static_cast<uint64_t>(size)));
+    }
+  }
+
+  uint8_t RandomButton() {
+    if (OneIn(40)) return OneIn(2) ? 0 : 255;
+    return static_cast<uint8_t>(1 + Below(5));
+  }
+
+  // A press near the centre of a square: the square the computer would take now, which keeps
+  // the person in the game for longer than presses at random would.
+  void PressOnSquare(int32_t cell) {
+    const int32_t x = (cell / 10 * 100 - 50) * 550 / 800 + static_cast<int32_t>(Below(41)) - 20;
+    const int32_t y = (850 - cell % 10 * 100) * 456 / 800 + static_cast<int32_t>(Below(31)) - 15;
+    Press(x, y);
+  }
+
+  void Press(int32_t x, int32_t y) {
+    const uint8_t button = RandomButton();
+    const uint16_t mods = static_cast<uint16_t>(Below(4) == 0 ? Below(65536) : 0);
+    Log(std::to_string(++number_) + " press board " + std::to_string(x) + " " + std::to_string(y) +
+        " button " + std::to_string(button) + " mods " + std::to_string(mods));
+    PushMouseDown(boardWindow_, x, y, button, mods);
+    queue_.push_back({true, x, y, number_});
+    lastX_ = x;
+    lastY_ = y;
+  }
+
+  // Mostly ordinary sizes, now and then a large one, rarely one beyond what a window may be.
+  void Resize(int32_t window, const char* name) {
+    static const std::pair<int32_t, int32_t> kOrdinary[] = {
+        {1, 1}, {1, 457}, {551, 1}, {551, 457}, {552, 458}, {200, 150}, {800, 600}, {2, 2}};
+    static const std::pair<int32_t, int32_t> kLarge[] = {
+        {1920, 1080}, {3000, 300}, {300, 3000}, {16384, 64}, {64, 16384}};
+    static const std::pair<int32_t, int32_t> kHuge[] = {
+        {4096, 4096}, {16385, 64}, {64, 16385}, {100000, 3}, {INT32_MAX, 2}, {2, INT32_MAX}};
+    std::pair<int32_t, int32_t> size = kOrdinary[Below(std::size(kOrdinary))];
+    if (OneIn(25)) size = kLarge[Below(std::size(kLarge))];
+    if (OneIn(50)) size = kHuge[Below(std::size(kHuge))];
+    Log(std::to_string(++number_) + " resize " + name + " " + std::to_string(size.first) + " " +
+        std::to_string(size.second));
+    PushResized(window, size.first, size.second);
+  }
+
+  void Expose(int32_t window, const char* name) {
+    Log(std::to_string(++number_) + " expose " + name);
+    PushExposed(window);
+  }
+
+  void ShowOrHideGameOver(bool show) {
+    Log(std::to_string(++number_) + (show ? " show game-over" : " hide game-over"));
+    GuiSendMessage(gameOverGrid, show ? msgShowWindow : msgHideWindow, 0, 0, 0, 0, 0, 0);
+    gameOverShown_ = show;
+    if (GfxWindowVisible(gameOverWindow_) != show)
+      Fail(std::string("the game-over window did not ") + (show ? "show" : "hide"));
+  }
+
+  void CloseGameOver() {
+    Log(std::to_string(++number_) + " close game-over");
+    PushClose(gameOverWindow_);
+    queue_.push_back({false, 0, 0, number_});
+  }
+
+  // Weights per thousand; presses cost next to nothing, window traffic more. While the game
+  // runs, some presses go where the computer would play.
+  void PushRandomEvent() {
+    const uint64_t pick = Below(1000);
+    if (pick < 450 && !ended_ && !OneIn(5)) {
+      const int32_t cell = reference::Answer(expected_);
+      if (cell != 0) PressOnSquare(cell);
+    } else if (pick < 450) {
+      Press(RandomCoordinate(551), RandomCoordinate(457));
+    } else if (pick < 600) {
+      // The last press again: after its move the square holds a stone.
+      Press(lastX_, lastY_);
+    } else if (pick < 650) {
+      const int32_t x = RandomCoordinate(300);
+      const int32_t y = RandomCoordinate(120);
+      const uint8_t button = RandomButton();
+      Log(std::to_string(++number_) + " press game-over " + std::to_string(x) + " " +
+          std::to_string(y) + " button " + std::to_string(button));
+      PushMouseDown(gameOverWindow_, x, y, button);
+    } else if (pick < 710) {
+      Expose(boardWindow_, "board");
+    } else if (pick < 730) {
+      Expose(gameOverWindow_, "game-over");
+    } else if (pick < 740) {
+      Resize(boardWindow_, "board");
+    } else if (pick < 745) {
+      Resize(gameOverWindow_, "game-over");
+    } else if (pick < 805) {
+      ShowOrHideGameOver(OneIn(2));
+    } else {
+      CloseGameOver();
+    }
+  }
+
+  // A storm: nothing but exposes and resizes of both windows.
+  void PushStormEvent() {
+    switch (Below(6)) {
+      case 0:
+        Resize(boardWindow_, "board");
+        break;
+      case 1:
+        Resize(gameOverWindow_, "game-over");
+        break;
+      case 2:
+        Expose(gameOverWindow_, "game-over");
+        break;
+      default:
+        Expose(boardWindow_, "board");
+        break;
+    }
+  }
+
+  // -- the checks ------------------------------------------------------------------------------
+
+  void DispatchAndCheck() {
+    Log("dispatch");
+    while (GfxPendingMessages() > 0) {
+      DispatchQueuedMessages(1);
+      CheckAfterMessage();
+    }
+    // Everything still waiting in our queue was handled without a move.
+    while (!queue_.empty())
+      TakeQueuedWithoutMove();
+    if (GfxWindowVisible(gameOverWindow_) != gameOverShown_) {
+      Fail(std::string("the game-over window is ") + (gameOverShown_ ? "hidden" : "shown"));
+    }
+    if (LabelText() != reference::ResultText(outcome_)) {
+      Fail("the game-over label says \"" + LabelText() + "\" with the game " +
+           OutcomeName(outcome_));
+    }
+  }
+
+  // A press that waited: it moves only on an empty square of a running game.
+  bool WouldMove(const Queued& q) const {
+    if (ended_) return false;
+    const int32_t cell = reference::CellAtPixel(q.x, q.y);
+    return cell >= 0 && expected_.at(static_cast<size_t>(cell)) == reference::kEmpty;
+  }
+
+  void TakeQueuedWithoutMove() {
+    const Queued q = queue_.front();
+    queue_.pop_front();
+    if (!q.press) {
+      gameOverShown_ = false;
+      return;
+    }
+    if (WouldMove(q)) {
+      Fail("press " + std::to_string(q.number) + " on the empty square " +
+           std::to_string(reference::CellAtPixel(q.x, q.y)) + " made no move");
+    }
+  }
+
+  void CheckBoardShape(const Position& now) {
+    if (board.Size() != 100) Fail("the board has " + std::to_string(board.Size()) + " cells");
+    int32_t black = 0, white = 0;
+    for (int32_t i = 0; i < 100; ++i) {
+      const int16_t cell = now[static_cast<size_t>(i)];
+      const bool ring = i / 10 == 0 || i / 10 == 9 || i % 10 == 0 || i % 10 == 9;
+      if (ring && cell != reference::kBorder) Fail("border cell " + std::to_string(i) + " changed");
+      if (!ring && cell != reference::kEmpty && cell != reference::kBlack &&
+          cell != reference::kWhite) {
+        Fail("square " + std::to_string(i) + " holds " + std::to_string(cell));
+      }
+      black += cell == reference::kBlack;
+      white += cell == reference::kWhite;
+    }
+    const bool endedAfterPerson =
+        gameEnded == 1 && (outcome_ == Outcome::kBlackWins || outcome_ == Outcome::kDraw);
+    if (!(white == black || (white == black - 1 && endedAfterPerson))) {
+      Fail(std::to_string(black) + " black and " + std::to_string(white) + " white stones");
+    }
+    if (gameEnded != 0 && gameEnded != 1) Fail("gameEnded is " + std::to_string(gameEnded));
+    if (ended_ && gameEnded != 1) Fail("the ended game started again");
+  }
+
+  void CheckAfterMessage() {
+    const Position now = BoardNow();
+    if (now == expected_) {
+      if (!ended_ && gameEnded != 0) Fail("the game ended without a move");
+      CheckBoardShape(now);
+      return;
+    }
+    if (ended_) Fail("the board changed after the end of the game");
+
+    // A move: the first waiting press that lands on an empty square made it.
+    while (!queue_.empty() && !(queue_.front().press && WouldMove(queue_.front())))
+      TakeQueuedWithoutMove();
+    if (queue_.empty()) Fail("the board changed without a press");
+    const Queued press = queue_.front();
+    queue_.pop_front();
+    const int32_t cell = reference::CellAtPixel(press.x, press.y);
+    const reference::Turn turn = reference::PersonMoves(expected_, cell);
+    if (turn.outcome == Outcome::kPlaying && turn.white == 0) Fail("the reference has no answer");
+    if (now != turn.after) {
+      std::string what = "press " + std::to_string(press.number) + " on " + std::to_string(cell) +
+                         ": expected white on " + std::to_string(turn.white) + ", found";
+      for (int32_t i = 0; i < 100; ++i) {
+        if (now[static_cast<size_t>(i)] != expected_[static_cast<size_t>(i)]) {
+          what += " " + std::to_string(i) + "=" + std::to_string(now[static_cast<size_t>(i)]);
+        }
+      }
+      Fail(what);
+    }
+    expected_ = turn.after;
+    outcome_ = turn.outcome;
+    ++moves_;
+    Log("  move " + std::to_string(moves_) + ": black " + std::to_string(cell) + ", white " +
+        std::to_string(turn.white) + ", " + OutcomeName(outcome_));
+    if (outcome_ != Outcome::kPlaying) {
+      ended_ = true;
+      gameOverShown_ = true;
+      if (gameEnded != 1) Fail("the game did not end: " + OutcomeName(outcome_));
+      if (!GfxWindowVisible(gameOverWindow_)) Fail("the game-over window was not shown");
+    } else if (gameEnded != 0) {
+      Fail("the game ended early");
+    }
+    CheckBoardShape(now);
+  }
+
+  [[noreturn]] void CloseTheBoardWindow() {
+    // Behind, among and before a few more presses: nothing after the close box is handled.
+    const int32_t before = static_cast<int32_t>(Below(4));
+    for (int32_t i = 0; i < before; ++i)
+      Press(RandomCoordinate(551), RandomCoordinate(457));
+    Log(std::to_string(++number_) + " close board");
+    if (const char* directory = std::getenv("TAVORIN_HOSTILE_LOG")) {
+      WriteLog(std::string(directory) + "/hostile_seed_" + std::to_string(seed_) + ".log",
+               OutcomeName(outcome_) + " after " + std::to_string(moves_) + " moves");
+    }
+    std::fprintf(stderr, "closing the board window after %d events and %d moves (%s)\n", number_,
+                 moves_, OutcomeName(outcome_).c_str());
+    std::fflush(stderr);
+    PushClose(boardWindow_);
+    for (int32_t i = 0; i < 3; ++i)
+      Press(RandomCoordinate(551), RandomCoordinate(457));
+    while (GfxPendingMessages() > 0) {
+      DispatchQueuedMessages(1);
+      CheckAfterMessage();
+    }
+    Fail("the board window's close box did not end the program");
+  }
+
+  const uint64_t seed_;
+  const int32_t events_;
+  std::mt19937_64 random_;
+  std::vector<std::string> log_;
+  int32_t number_ = 0;
+  int32_t boardWindow_ = 0;
+  int32_t gameOverWindow_ = 0;
+  Position expected_{};
+  Outcome outcome_ = Outcome::kPlaying;
+  bool ended_ = false;
+  bool gameOverShown_ = false;
+  int32_t moves_ = 0;
+  std::deque<Queued> queue_;
+  int32_t lastX_ = 275;
+  int32_t lastY_ = 228;
+};
+
+std::string SeedName(const testing::TestParamInfo<uint64_t>& info) {
+  return "Seed" + std::to_string(info.param);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+class HostileEvents : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(HostileEvents, LongRunEndsWithTheCloseBox) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const uint64_t seed = GetParam();
+  const int32_t events = EventsFromEnvironment();
+  EXPECT_EXIT(HostileRun(seed, events).Run(0), testing::ExitedWithCode(0),
+              "closing the board window after");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileEvents, testing::ValuesIn(SeedsFromEnvironment()), SeedName);
+
+// The close box in the middle of a game, after a random number of moves, among queued presses.
+class HostileCloseBox : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(HostileCloseBox, EndsTheProgramDuringTheGame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const uint64_t seed = GetParam();
+  // No game can end within four moves.
+  const int32_t moves = 1 + static_cast<int32_t>(seed % 4);
+  EXPECT_EXIT(HostileRun(seed, kDefaultEvents).Run(moves), testing::ExitedWithCode(0),
+              "closing the board window after [0-9]+ events and [1-4] moves \\(playing\\)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileCloseBox, testing::Values(101, 102, 103, 104), SeedName);
+
+// ---------------------------------------------------------------------------------------------
+// No resize makes a window larger than the platform keeps pixels for: SDL would give it a
+// window surface of the full size, and 2 x 2^31 pixels are 16 GiB, filled on the next repaint.
+
+int32_t NoMessages(Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&) {
+  return 0;
+}
+
+TEST(HostileWindowSizes, ResizesBeyondTheLargestWindowAreClamped) {
+  StartPlatformOnce();
+  int32_t window = 0;
+  ASSERT_EQ(OpenWindow(window, kWindowDefault, 0, 0, 40, 30, NoMessages, ""), 0);
+  ASSERT_EQ(GfxDisplayWindow(window), 0);
+  SDL_Window* sdlWindow = backend::SdlWindowForKey(window);
+  ASSERT_NE(sdlWindow, nullptr);
+  for (auto [w, h] : {std::pair{2, INT32_MAX}, {INT32_MAX, 2}, {100000, 3}, {16385, 16385}}) {
+    PushResized(window, w, h);
+    int sdlWidth = 0, sdlHeight = 0;
+    backend::SdlWithLock([&] { SDL_GetWindowSize(sdlWindow, &sdlWidth, &sdlHeight); });
+    if (sdlWidth > 16384 || sdlHeight > 16384) {
+      PushResized(window, 40, 30);  // before anything is presented at that size
+      ADD_FAILURE() << w << " x " << h << " made a window of " << sdlWidth << " x " << sdlHeight;
+    }
+    PushResized(window, 40, 30);
+    while (GfxPendingMessages() > 0)
+      DispatchQueuedMessages(1);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reference rules themselves, on the worked examples of the rules: the runs above trust
+// them as their judge.
+
+Position With(const std::vector<int32_t>& black, const std::vector<int32_t>& white) {
+  Position position = reference::EmptyBoard();
+  for (int32_t c : black)
+    position.at(static_cast<size_t>(c)) = reference::kBlack;
+  for (int32_t c : white)
+    position.at(static_cast<size_t>(c)) = reference::kWhite;
+  return position;
+}
+
+TEST(ReferenceRules, ScoresOfTheWorkedExamples) {
+  struct Case {
+    std::vector<int32_t> black, white;
+    int32_t cell;
+    int64_t score;
+  };
+  const Case cases[] = {
+      {{}, {}, 11, 3},
+      {{}, {}, 14, 3},
+      {{}, {}, 33, 4},
+      {{}, {}, 44, 104},
+      {{44}, {}, 45, 109},
+      {{42, 43}, {}, 44, 504},
+      {{42, 43}, {}, 41, 102},
+      {{12, 13, 14, 15, 87}, {22, 33, 44, 55}, 11, 1000000},
+      {{12, 13, 14, 15, 87}, {22, 33, 44, 55}, 66, 1000000},
+      {{12, 13, 14, 15, 87}, {22, 33, 44, 55}, 16, 500002},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reference::Score(With(c.black, c.white), c.cell), c.score) << "cell " << c.cell;
+  }
+}
+
+TEST(ReferenceRules, AnswersAndEndsOfTheWorkedExamples) {
+  EXPECT_EQ(reference::Answer(With({44}, {})), 45);
+  EXPECT_EQ(reference::Answer(With({44, 43}, {45})), 54);
+  EXPECT_EQ(reference::Answer(With({44, 43, 42}, {45, 54})), 36);
+  EXPECT_EQ(reference::Answer(With({12, 13, 14, 15, 87}, {22, 33, 44, 55})), 11);
+
+  // A full board without a five, then the bottom row of columns 1 to 4 white and column 5 open.
+  std::vector<int32_t> black, white;
+  for (int32_t column = 1; column <= 8; ++column) {
+    for (int32_t row = 1; row <= 8; ++row)
+      ((column + 2 * row) % 4 <= 1 ? black : white).push_back(10 * column + row);
+  }
+  const Position full = With(black, white);
+  EXPECT_FALSE(reference::CanStillMakeFive(full, reference::kWhite));
+  EXPECT_FALSE(reference::CanStillMakeFive(full, reference::kBlack));
+  Position open = full;
+  for (int32_t c : {11, 21, 31, 41})
+    open.at(static_cast<size_t>(c)) = reference::kWhite;
+  open.at(51) = reference::kEmpty;
+  EXPECT_TRUE(reference::CanStillMakeFive(open, reference::kWhite));
+  EXPECT_FALSE(reference::CanStillMakeFive(open, reference::kBlack));
+  EXPECT_EQ(reference::PersonMoves(open, 51).outcome, Outcome::kDraw);
+
+  EXPECT_TRUE(reference::CompletesFive(With({12, 13, 15, 16}, {}), 14, reference::kBlack));
+  EXPECT_FALSE(reference::CompletesFive(With({12, 13, 15, 16}, {}), 14, reference::kWhite));
+  EXPECT_FALSE(reference::CompletesFive(With({16, 17, 18, 21, 22}, {}), 15, reference::kBlack))
+      << "no run goes on across the border into the next column";
+}
+
+TEST(ReferenceRules, PixelsToCells) {
+  EXPECT_EQ(reference::CellAtPixel(0, 456), 11);
+  EXPECT_EQ(reference::CellAtPixel(0, 0), 19);
+  EXPECT_EQ(reference::CellAtPixel(550, 456), 91);
+  EXPECT_EQ(reference::CellAtPixel(549, 1), 88);
+  EXPECT_EQ(reference::CellAtPixel(551, 100), -1);
+  EXPECT_EQ(reference::CellAtPixel(-1, 100), -1);
+  EXPECT_EQ(reference::CellAtPixel(100, 457), -1);
+  EXPECT_EQ(reference::CellAtPixel(240, 200), 45);  // (449.1, 549.1)
+}
+
+}  // namespace
