@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the desktop tests on $DISPLAY twice: with no window manager, then under openbox.
 # When a window manager already runs there (a person's own desktop), runs them once under it.
+# Usage: scripts/desktop-tests.sh [BUILD_DIR]   (build/ when none is named)
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-run=(ctest --test-dir "$root/build" -L desktop --output-on-failure)
+run=(ctest --test-dir "${1:-$root/build}" -L desktop --output-on-failure)
 
 if [[ -z "${DISPLAY:-}" ]]; then
   echo "desktop-tests: DISPLAY is not set" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Tavorin and runs every test: the headless tests, then the
 # desktop tests in a real X server (a private Xvfb when DISPLAY is unset), without and with a
-# window manager. Exits non-zero when anything fails.
+# window manager, the Windows build under Wine, and last the whole suite again on sanitizer builds
+# (scripts/sanitize.sh). Exits non-zero when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -23,6 +24,9 @@ fi
 
 echo "== Windows build and tests under Wine"
 "$root/scripts/windows-test.sh" || failed+=("Windows tests")
+
+echo "== sanitizer builds and tests"
+"$root/scripts/sanitize.sh" || failed+=("sanitizer tests")
 
 if ((${#failed[@]})); then
   printf 'test.sh: FAILED: %s\n' "${failed[@]}" >&2
