@@ -9,7 +9,9 @@
 
 namespace {
 
-int32_t NoEntry() { return 0; }
+int32_t NoEntry() {
+  return 0;
+}
 
 // Starts the platform and sets the board up once, as the program's start-up does.
 void StartBoardOnce() {
@@ -73,7 +75,8 @@ BENCHMARK(BM_AnswerToClick)->Unit(benchmark::kMillisecond);
 void BM_TwentyPauses(benchmark::State& state) {
   StartBoardOnce();
   for (auto _ : state) {
-    for (int i = 0; i < 20; ++i) Pause();
+    for (int i = 0; i < 20; ++i)
+      Pause();
   }
 }
 BENCHMARK(BM_TwentyPauses)->Unit(benchmark::kMillisecond);

@@ -37,5 +37,5 @@ void CheckFivePossible();
 // The game-over window.
 int32_t GameOver(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3, Slot& r0,
                  Slot& r1);
-int32_t GameOverCode(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3,
-                     Slot& kid, Slot& r1);
+int32_t GameOverCode(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3, Slot& kid,
+                     Slot& r1);

@@ -71,8 +71,18 @@ struct Event {
 };
 
 enum class Cursor {
-  kArrow, kSizeNS, kSizeWE, kSizeNWSE, kSizeNESW, kSizeAll, kCrosshair, kWait, kIBeam, kHand,
-  kNo, kWaitArrow,
+  kArrow,
+  kSizeNS,
+  kSizeWE,
+  kSizeNWSE,
+  kSizeNESW,
+  kSizeAll,
+  kCrosshair,
+  kWait,
+  kIBeam,
+  kHand,
+  kNo,
+  kWaitArrow,
 };
 
 struct DisplayMetrics {

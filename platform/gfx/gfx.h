@@ -65,8 +65,7 @@ int32_t GridPointToScaledPoint(int32_t grid, int32_t x, int32_t y, double& scale
 
 // Drawing: on the window at once and into the grid's image buffer.
 int32_t PaintGridBackground(int32_t grid, int32_t colour);
-int32_t OutlineBoxScaled(int32_t grid, int32_t colour, double x1, double y1, double x2,
-                         double y2);
+int32_t OutlineBoxScaled(int32_t grid, int32_t colour, double x1, double y1, double x2, double y2);
 int32_t LineScaled(int32_t grid, int32_t colour, double x1, double y1, double x2, double y2);
 int32_t PlaceDrawpointScaled(int32_t grid, double x, double y);
 int32_t OutlineCircleScaled(int32_t grid, int32_t colour, double radius);

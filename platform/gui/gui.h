@@ -37,8 +37,15 @@ inline constexpr int32_t kJustifyCenter = 2;
 
 // Colour slots of a grid.
 enum GuiColour {
-  kColourBackground, kColourDrawing, kColourLowlight, kColourHighlight,
-  kColourDull, kColourAccent, kColourLowtext, kColourHightext, kColourCount
+  kColourBackground,
+  kColourDrawing,
+  kColourLowlight,
+  kColourHighlight,
+  kColourDull,
+  kColourAccent,
+  kColourLowtext,
+  kColourHightext,
+  kColourCount
 };
 
 // Library lifecycle (the runtime calls these).

@@ -52,10 +52,16 @@ inline int32_t Mod(int32_t a, int32_t b) {
 }  // namespace checked
 
 // Each operator comes in three forms so that Int32 mixed with a plain integer is never ambiguous.
-#define TAVORIN_CHECKED_OPERATOR(op, fn)                                                      \
-  inline Int32 operator op(Int32 a, Int32 b) { return checked::fn(a, b); }                    \
-  inline Int32 operator op(Int32 a, int32_t b) { return checked::fn(a, b); }                  \
-  inline Int32 operator op(int32_t a, Int32 b) { return checked::fn(a, b); }
+#define TAVORIN_CHECKED_OPERATOR(op, fn)         \
+  inline Int32 operator op(Int32 a, Int32 b) {   \
+    return checked::fn(a, b);                    \
+  }                                              \
+  inline Int32 operator op(Int32 a, int32_t b) { \
+    return checked::fn(a, b);                    \
+  }                                              \
+  inline Int32 operator op(int32_t a, Int32 b) { \
+    return checked::fn(a, b);                    \
+  }
 TAVORIN_CHECKED_OPERATOR(+, Add)
 TAVORIN_CHECKED_OPERATOR(-, Sub)
 TAVORIN_CHECKED_OPERATOR(*, Mul)
@@ -63,7 +69,9 @@ TAVORIN_CHECKED_OPERATOR(/, Div)
 TAVORIN_CHECKED_OPERATOR(%, Mod)
 #undef TAVORIN_CHECKED_OPERATOR
 
-inline Int32 operator-(Int32 a) { return checked::Sub(0, a); }
+inline Int32 operator-(Int32 a) {
+  return checked::Sub(0, a);
+}
 
 // Keeps every store to the variable in memory: a busy loop on it survives the optimiser.
 template <class T>

@@ -13,9 +13,15 @@ void RaiseRuntimeError(std::string_view what) {
   std::exit(kRuntimeErrorStatus);
 }
 
-void RaiseOverflowError() { RaiseRuntimeError("Overflow"); }
-void RaiseDivisionByZeroError() { RaiseRuntimeError("Division by zero"); }
-void RaiseSubscriptError() { RaiseRuntimeError("Subscript out of range"); }
+void RaiseOverflowError() {
+  RaiseRuntimeError("Overflow");
+}
+void RaiseDivisionByZeroError() {
+  RaiseRuntimeError("Division by zero");
+}
+void RaiseSubscriptError() {
+  RaiseRuntimeError("Subscript out of range");
+}
 
 Int32::Int32(double value) {
   double whole = std::nearbyint(value);

@@ -15,13 +15,16 @@ std::vector<void (*)()>& CloseDowns() {
 
 }  // namespace
 
-void RtAtQuit(void (*close)()) { CloseDowns().push_back(close); }
+void RtAtQuit(void (*close)()) {
+  CloseDowns().push_back(close);
+}
 
 void RtCloseLibraries() {
   // Taken out first, so that a failure inside a close-down cannot run it twice.
   std::vector<void (*)()> closeDowns;
   closeDowns.swap(CloseDowns());
-  for (auto it = closeDowns.rbegin(); it != closeDowns.rend(); ++it) (*it)();
+  for (auto it = closeDowns.rbegin(); it != closeDowns.rend(); ++it)
+    (*it)();
 }
 
 void QuitProgram(int32_t status) {
@@ -30,4 +33,6 @@ void QuitProgram(int32_t status) {
   std::exit(status);
 }
 
-double FloorDouble(double value) { return std::floor(value); }
+double FloorDouble(double value) {
+  return std::floor(value);
+}

@@ -9,7 +9,9 @@ namespace {
 // The program's entry as recorded by RuntimeMain; RtMain calls it once.
 EntryStubFunction programEntry = nullptr;
 
-int32_t RtMain() { return programEntry(); }
+int32_t RtMain() {
+  return programEntry();
+}
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 
 struct Slot;
 
-using SlotFunction = int32_t (*)(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2,
-                                 Slot& v3, Slot& r0, Slot& r1);
+using SlotFunction = int32_t (*)(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3,
+                                 Slot& r0, Slot& r1);
 
 struct Slot {
   int32_t number = 0;

@@ -12,7 +12,9 @@ int32_t SetProgramName(std::string_view name) {
   return 0;
 }
 
-const std::string& ProgramName() { return programName; }
+const std::string& ProgramName() {
+  return programName;
+}
 
 // This platform opens no text console window of its own: its console is the standard error
 // stream of the process, so there is nothing to hide.
