@@ -1,11 +1,11 @@
 """Covering and uncovering the board in the middle of a game, unmapping and mapping it again,
 and a repaint request (also one that arrives while the computer answers) restore every stone."""
 
-from desk import Desk, GREEN, WHITE, Failure, check, main, poll, save_failure_picture
+from desk import Desk, WHITE, Failure, check, main, poll, save_failure_picture
 
 import games
 from cover import ask_repaint, cover_window, spoil
-from watch import blinked, describe, press_and_watch, square_pixel, wait_board
+from watch import blinked, describe, play_opening, press_and_watch, square_pixel, wait_board
 
 RED = (255, 0, 0)
 OPENING = games.BLACK_WINS[:3]
@@ -32,12 +32,7 @@ def wait_red(desk, board, x, y, what):
 def test(binary):
     with Desk(binary) as desk:
         board = desk.wait_window("Tavorin", viewable=True)
-        desk.wait_pixel(board, *square_pixel(11), GREEN)
-        stones = {}
-        for black, white in OPENING:
-            press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white)])
-            stones.update({black: "B", white: "W"})
-        wait_board(desk, board, stones)
+        stones = play_opening(desk, board, OPENING)
         reference = client_pixels(desk, board)
 
         # Another window over most of the board, then gone again.

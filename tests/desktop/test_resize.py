@@ -2,10 +2,10 @@
 crashes, presses in the area beside and below the board grid place nothing, the board grid keeps
 its picture, and a press on the board still plays."""
 
-from desk import Desk, GREEN, WHITE, Failure, check, main, poll, save_failure_picture
+from desk import Desk, WHITE, Failure, check, main, poll, save_failure_picture
 
 import games
-from watch import blinked, describe, press_and_watch, square_pixel, wait_board
+from watch import blinked, describe, play_opening, press_and_watch, square_pixel, wait_board
 
 GRID = (551, 457)
 OPENING = games.BLACK_WINS[:2]
@@ -39,12 +39,7 @@ def wait_size(desk, board, test, what):
 def test(binary):
     with Desk(binary) as desk:
         board = desk.wait_window("Tavorin", viewable=True)
-        desk.wait_pixel(board, *square_pixel(11), GREEN)
-        stones = {}
-        for black, white in OPENING:
-            press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white)])
-            stones.update({black: "B", white: "W"})
-        wait_board(desk, board, stones)
+        stones = play_opening(desk, board, OPENING)
         reference = grid_pixels(desk, board)
 
         screen = desk.d.screen()

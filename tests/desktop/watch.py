@@ -79,6 +79,17 @@ def board_faults(shot, expected):
     return faults
 
 
+def play_opening(desk, board, moves):
+    """Plays (black, white) pairs, each press answered on screen, and returns the stones."""
+    desk.wait_pixel(board, *square_pixel(11), GREEN)
+    stones = {}
+    for black, white in moves:
+        press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white)])
+        stones.update({black: "B", white: "W"})
+    wait_board(desk, board, stones)
+    return stones
+
+
 def wait_board(desk, board, expected, timeout=10):
     """Waits until every square of the board window shows what `expected` holds."""
     last = {}
