@@ -8,6 +8,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "platform/gfx/raster.h"
 #include "platform/gfx/scaled.h"
 
 namespace gfx {
@@ -20,18 +21,6 @@ bool SizeAllowed(int32_t width, int32_t height) {
 
 bool PositionAllowed(int64_t x, int64_t y) {
   return std::llabs(x) <= kMaxPosition && std::llabs(y) <= kMaxPosition;
-}
-
-// An Image grid's bitmap follows its size, keeping what fits at the top left.
-void ResizeBitmap(Grid& grid, int32_t width, int32_t height) {
-  std::vector<uint32_t> bitmap(static_cast<size_t>(width) * height, kLightGrey);
-  int32_t keepWidth = std::min(width, grid.width);
-  int32_t keepHeight = std::min(height, grid.height);
-  for (int32_t y = 0; y < keepHeight; ++y) {
-    auto from = grid.bitmap.begin() + static_cast<ptrdiff_t>(y) * grid.width;
-    std::copy(from, from + keepWidth, bitmap.begin() + static_cast<ptrdiff_t>(y) * width);
-  }
-  grid.bitmap.swap(bitmap);
 }
 
 }  // namespace
@@ -129,7 +118,11 @@ int32_t GfxMoveGrid(int32_t grid, int32_t x, int32_t y, int32_t width, int32_t h
   if (found == nullptr) return -1;
   if (!gfx::SizeAllowed(width, height)) return gfx::Fail(kGfxErrorBadSize);
   if (!gfx::PositionAllowed(x, y)) return gfx::Fail(kGfxErrorBadArgument);
-  if (found->type == kGridTypeImage) gfx::ResizeBitmap(*found, width, height);
+  if (found->type == kGridTypeImage) {
+    // An Image grid's bitmap follows its size.
+    found->bitmap =
+        raster::Resized(found->bitmap, found->width, found->height, width, height, gfx::kLightGrey);
+  }
   found->x = x;
   found->y = y;
   found->width = width;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace raster {
@@ -229,6 +230,18 @@ Rect Copy(const Canvas& canvas, int32_t x, int32_t y, const uint32_t* source, in
               canvas.pixels + static_cast<int64_t>(row) * canvas.stride + r.left);
   }
   return r;
+}
+
+std::vector<uint32_t> Resized(const std::vector<uint32_t>& pixels, int32_t width, int32_t height,
+                              int32_t newWidth, int32_t newHeight, uint32_t fill) {
+  std::vector<uint32_t> resized(static_cast<size_t>(newWidth) * newHeight, fill);
+  const int32_t keepWidth = std::min(newWidth, width);
+  const int32_t keepHeight = std::min(newHeight, height);
+  for (int32_t y = 0; y < keepHeight; ++y) {
+    auto from = pixels.begin() + static_cast<ptrdiff_t>(y) * width;
+    std::copy(from, from + keepWidth, resized.begin() + static_cast<ptrdiff_t>(y) * newWidth);
+  }
+  return resized;
 }
 
 }  // namespace raster

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace raster {
 
@@ -54,5 +55,10 @@ Rect BlendMask(const Canvas& canvas, uint32_t pixel, int32_t x, int32_t y, int32
 // Copies a source buffer onto the canvas with its top left pixel at (x, y).
 Rect Copy(const Canvas& canvas, int32_t x, int32_t y, const uint32_t* source, int32_t sourceWidth,
           int32_t sourceHeight, int32_t sourceStride);
+
+// A width × height picture made new × newHeight: what fits keeps its place at the top left,
+// the rest is `fill`.
+std::vector<uint32_t> Resized(const std::vector<uint32_t>& pixels, int32_t width, int32_t height,
+                              int32_t newWidth, int32_t newHeight, uint32_t fill);
 
 }  // namespace raster

@@ -7,6 +7,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "platform/gfx/raster.h"
 
 namespace gfx {
 
@@ -31,14 +32,8 @@ bool SizeAllowed(int32_t width, int32_t height) {
 
 void ResizeClientBuffer(Window& window, int32_t width, int32_t height) {
   if (width == window.width && height == window.height) return;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, kLightGrey);
-  int32_t keepWidth = std::min(width, window.width);
-  int32_t keepHeight = std::min(height, window.height);
-  for (int32_t y = 0; y < keepHeight; ++y) {
-    auto from = window.pixels.begin() + static_cast<ptrdiff_t>(y) * window.width;
-    std::copy(from, from + keepWidth, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
-  }
-  window.pixels.swap(pixels);
+  window.pixels =
+      raster::Resized(window.pixels, window.width, window.height, width, height, kLightGrey);
   window.width = width;
   window.height = height;
 }
