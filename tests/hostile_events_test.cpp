@@ -417,7 +417,10 @@ class HostileRun {
                          ": expected white on " + std::to_string(turn.white) + ", found";
       for (int32_t i = 0; i < 100; ++i) {
         if (now[static_cast<size_t>(i)] != expected_[static_cast<size_t>(i)]) {
-          what += " " + std::to_string(i) + "=" + std::to_string(now[static_cast<size_t>(i)]);
+          // Appended piece by piece: GCC 12 at -O3 reports a false overlap in
+          // operator+(const char*, string&&), which inserts at the front.
+          what += ' ';
+          what += std::to_string(i) + "=" + std::to_string(now[static_cast<size_t>(i)]);
         }
       }
       Fail(what);

@@ -21,7 +21,11 @@ std::string NameOf(int32_t message) {
   if (message == msgSetTextString) return "SetTextString";
   if (message == msgSetTextArray) return "SetTextArray";
   if (message == msgShowWindow) return "ShowWindow";
-  return "#" + std::to_string(message);
+  // Appended rather than prefixed: GCC 12 at -O3 reports a false overlap in operator+(const
+  // char*, string&&), which inserts at the front.
+  std::string name = "#";
+  name += std::to_string(message);
+  return name;
 }
 
 int32_t NoWindowFunction(Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&) {

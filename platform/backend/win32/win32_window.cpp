@@ -54,14 +54,14 @@ bool OpenWindow(const WindowSpec& spec) {
       !FitsInt32(int64_t{spec.clientY} + spec.height)) {
     return false;
   }
-  if (win32::FindWindowRecord(context, spec.key) != nullptr) return false;
-
-  auto owned = std::make_unique<WindowRecord>();
-  WindowRecord& record = *owned;
+  // A taken key is refused; the record is reached through the table, so it cannot dangle.
+  const auto [slot, added] =
+      context.windows.try_emplace(spec.key, std::make_unique<WindowRecord>());
+  if (!added) return false;
+  WindowRecord& record = *slot->second;
   record.key = spec.key;
   record.style = StyleOf(spec.frame);
   record.exStyle = 0;
-  context.windows.emplace(spec.key, std::move(owned));
 
   RECT outer{spec.clientX, spec.clientY, spec.clientX + spec.width, spec.clientY + spec.height};
   AdjustWindowRectEx(&outer, record.style, FALSE, record.exStyle);
