@@ -4,6 +4,6 @@
 # build tool, e.g. `-- -k` to build everything that can be built.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cmake -S "$root" -B "$root/build-win32" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$root/build-win32" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORIN_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTAVORIN_BACKEND=win32
 cmake --build "$root/build-win32" -j"$(nproc)" "$@"
