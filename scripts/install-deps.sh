@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fontconfig fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool python3 python3-xlib openbox x11-utils imagemagick
+  desktop-file-utils man-db groff-base
 )
 
 missing=()
