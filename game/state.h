@@ -47,6 +47,13 @@ extern Int32 delayCounter;
 extern int32_t boardGrid;
 extern int32_t gameOverGrid;
 
+// Sets stoneX and stoneY, where the stone routines draw, to the centre of a cell's square:
+// (index \ 10) x 100 + 50 across and (index MOD 10) x 100 + 50 up.
+inline void CentreStoneOn(Int32 cell) {
+  stoneX = cell / 10 * 100 + 50;
+  stoneY = cell % 10 * 100 + 50;
+}
+
 // Message numbers, one variable per registered name (msgWindowClose and so on).
 #define TAVORIN_DECLARE_MESSAGE(name) extern int32_t msg##name;
 #define TAVORIN_SKIP_MESSAGE(name)
