@@ -40,19 +40,6 @@ void NoFiveCheck::CountRoom() {
 
 }  // namespace
 
-Int32 RoomOnLine(Int32 square, Int32 d, int16_t colour) {
-  Int32 room = 1;
-  for (Int32 k = 1; k <= 2; k = k + 1) {
-    const Int32 s = lineStep(d, k);
-    Int32 p = square + s;
-    while (board[p] == colour || board[p] == cellEmpty) {
-      room = room + 1;
-      p = p + s;
-    }
-  }
-  return room;
-}
-
 void CheckFivePossible() {
   NoFiveCheck check;
   check.Run();

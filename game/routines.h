@@ -1,6 +1,5 @@
 // The game's routines. They take no arguments and hand values to one another through the
 // module state; the grid, window and callback functions have the platform's eight-slot shape.
-// RoomOnLine, a measure that two rules share, is the one with arguments of its own.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +33,6 @@ void CheckWhiteFive();
 void ComputerMove();
 void PlaceComputerStone();
 void CheckFivePossible();
-// The room of a square on line d (1 to 4) for a colour: the square itself and every square
-// reached from it on both sides, positive step first, over empty squares and that colour's
-// stones. The no-five check and the computer player measure it alike.
-Int32 RoomOnLine(Int32 square, Int32 d, int16_t colour);
 
 // The game-over window.
 int32_t GameOver(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3, Slot& r0,
