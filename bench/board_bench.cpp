@@ -28,12 +28,17 @@ void StartBoardOnce() {
   backend::Flush();
 }
 
+// The pause is its 10,000,000 stored increments: milliseconds (about 3 ms, near one increment
+// a clock cycle, on a 2.6 GHz machine). A pause that the optimiser had folded away would show
+// as nanoseconds, and its increments as far more a second than the clock has cycles.
 void BM_Pause(benchmark::State& state) {
   StartBoardOnce();
   for (auto _ : state) {
     Pause();
     benchmark::DoNotOptimize(delayCounter);
   }
+  state.counters["increments"] =
+      benchmark::Counter(10000000, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Pause)->Unit(benchmark::kMillisecond);
 

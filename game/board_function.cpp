@@ -38,8 +38,7 @@ int32_t BoardFunction(Slot& wingrid, Slot& message, Slot& v0, Slot& v1, Slot& v2
   clickRow = clickY / 100;
   const Int32 index = 10 * clickColumn + clickRow;
   if (board[index] != cellEmpty) return 0;  // a stone or the border ring
-  stoneX = index / 10 * 100 + 50;
-  stoneY = index % 10 * 100 + 50;
+  CentreStoneOn(index);
   DrawBlackStone();
   board[index] = cellBlack;
   humanCell = index;

@@ -74,15 +74,7 @@ void Search::ColourPart(const ColourWeights& colour, Int32& room, Int32& run) {
   openA = 0;
   openB = 0;
   run = 1;
-  room = 1;
-  for (k = 1; k <= 2; k = k + 1) {
-    s = lineStep(d, k);
-    p = c + s;
-    while (board[p] == colour.cell || board[p] == cellEmpty) {
-      room = room + 1;
-      p = p + s;
-    }
-  }
+  room = RoomOnLine(c, d, colour.cell);
   if (room < 5) return;
   for (k = 1; k <= 2; k = k + 1) {
     s = lineStep(d, k);
@@ -143,8 +135,7 @@ void ComputerMove() {
 }
 
 void PlaceComputerStone() {
-  stoneX = computerCell / 10 * 100 + 50;
-  stoneY = computerCell % 10 * 100 + 50;
+  CentreStoneOn(computerCell);
   for (blinkCounter = 1; blinkCounter <= 10; blinkCounter = blinkCounter + 1) {
     EraseStone();
     Pause();

@@ -11,22 +11,16 @@ struct FiveColour {
   bool sendsText;          // black sets its text; white's is the label's first text
 };
 
-// Sets the stone routines' centre to the square of a cell index.
-void CentreOn(Int32 cell) {
-  stoneX = cell / 10 * 100 + 50;
-  stoneY = cell % 10 * 100 + 50;
-}
-
 // Blinks the stones in slots 1 to n five times, ending with them drawn, then shows the result.
 void BlinkAndReport(const Array<int16_t>& fiveCells, Int32 n, const FiveColour& colour) {
   for (blinkCounter = 1; blinkCounter <= 5; blinkCounter = blinkCounter + 1) {
     for (Int32 i = 1; i <= n; i = i + 1) {
-      CentreOn(fiveCells[i]);
+      CentreStoneOn(fiveCells[i]);
       EraseStone();
     }
     Pause();
     for (Int32 i = 1; i <= n; i = i + 1) {
-      CentreOn(fiveCells[i]);
+      CentreStoneOn(fiveCells[i]);
       colour.drawStone();
     }
     Pause();

@@ -7,7 +7,7 @@ namespace {
 
 // The working values of one check; CountRoom works on them directly.
 struct NoFiveCheck {
-  Int32 i, d, k, s, p;
+  Int32 i, d;
   Int32 roomW, roomB;
 
   void Run();
@@ -28,28 +28,11 @@ void NoFiveCheck::Run() {
   }
 }
 
-// The rooms of the empty square i in all four directions: the squares reachable from it over
-// empty squares and stones of one colour, the square itself included. Never cut short.
+// The rooms of the empty square i in all four directions, white's walks first. Never cut short.
 void NoFiveCheck::CountRoom() {
   for (d = 1; d <= 4; d = d + 1) {
-    roomW = 1;
-    roomB = 1;
-    for (k = 1; k <= 2; k = k + 1) {
-      s = lineStep(d, k);
-      p = i + s;
-      while (board[p] == cellWhite || board[p] == cellEmpty) {
-        roomW = roomW + 1;
-        p = p + s;
-      }
-    }
-    for (k = 1; k <= 2; k = k + 1) {
-      s = lineStep(d, k);
-      p = i + s;
-      while (board[p] == cellBlack || board[p] == cellEmpty) {
-        roomB = roomB + 1;
-        p = p + s;
-      }
-    }
+    roomW = RoomOnLine(i, d, cellWhite);
+    roomB = RoomOnLine(i, d, cellBlack);
     if (roomW >= 5) whiteBlocked = 0;
     if (roomB >= 5) blackBlocked = 0;
   }

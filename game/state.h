@@ -1,6 +1,7 @@
-// The game's module-level state: the board model, the program data, the game state, the
-// numbers handed out by the platform and the statics of the game-over grid type. Everything
-// here is zero until Entry's prologue and the start-up routines fill it.
+// The game's module-level state: the board model (with the arithmetic on it that several
+// routines share), the program data, the game state, the numbers handed out by the platform
+// and the statics of the game-over grid type. Everything here is zero until Entry's prologue
+// and the start-up routines fill it.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,31 @@ extern Int32 blinkCounter;
 extern Int32 delayCounter;
 extern int32_t boardGrid;
 extern int32_t gameOverGrid;
+
+// Board arithmetic that several routines share.
+
+// Sets stoneX and stoneY, where the stone routines draw, to the centre of a cell's square:
+// (index \ 10) x 100 + 50 across and (index MOD 10) x 100 + 50 up.
+inline void CentreStoneOn(Int32 cell) {
+  stoneX = cell / 10 * 100 + 50;
+  stoneY = cell % 10 * 100 + 50;
+}
+
+// The room of a square on line d (1 to 4) for a colour: the square itself and every square
+// reached from it on both sides, positive step first, over empty squares and that colour's
+// stones. The no-five check and the computer player measure it alike.
+inline Int32 RoomOnLine(Int32 square, Int32 d, int16_t colour) {
+  Int32 room = 1;
+  for (Int32 k = 1; k <= 2; k = k + 1) {
+    const Int32 s = lineStep(d, k);
+    Int32 p = square + s;
+    while (board[p] == colour || board[p] == cellEmpty) {
+      room = room + 1;
+      p = p + s;
+    }
+  }
+  return room;
+}
 
 // Message numbers, one variable per registered name (msgWindowClose and so on).
 #define TAVORIN_DECLARE_MESSAGE(name) extern int32_t msg##name;

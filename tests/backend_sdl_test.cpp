@@ -327,7 +327,7 @@ TEST(BackendDisplay, MetricsCursorsAndTicks) {
   EXPECT_GT(metrics.width, 0);
   EXPECT_GT(metrics.height, 0);
   // The offscreen driver has no cursors: setting them is quietly nothing.
-  for (int i = 0; i <= static_cast<int>(backend::Cursor::kWaitArrow); ++i) {
+  for (int i = 0; i < backend::kCursorCount; ++i) {
     backend::SetCursor(static_cast<backend::Cursor>(i));
   }
   const uint32_t before = backend::Ticks();

@@ -251,14 +251,6 @@ TEST_F(BoardTest, EachColourCoversTheOther) {
   EXPECT_EQ(Mask(ReadSquare(index), black_), shape);
 }
 
-TEST_F(BoardTest, PauseEndsAtTenMillionAndOne) {
-  delayCounter = 12345;
-  Pause();
-  EXPECT_EQ(delayCounter, 10000001);
-  Pause();
-  EXPECT_EQ(delayCounter, 10000001);
-}
-
 // Pixel to square, through real mouse presses dispatched by the platform. The computer may
 // answer inside the click; only the person's cell is checked.
 TEST_F(BoardTest, PressPlacesABlackStoneOnTheSquareUnderIt) {

@@ -3,8 +3,6 @@
 // shows at each end of a game.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
+#include "tests/support/child_checks.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
@@ -156,85 +155,73 @@ std::vector<uint32_t> Pixels(int32_t grid) {
   return pixels;
 }
 
-// Child-process checks collect their mismatches here and end the process with them.
-struct ChildChecks {
-  std::string failures;
-  void Expect(bool ok, const std::string& what) {
-    if (!ok) failures += what + "\n";
-  }
-  [[noreturn]] void Finish() {
-    std::fputs(failures.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(failures.empty() ? 0 : 1);
-  }
-};
-
 // The place and size given to "Create" or "CreateWindow", and what they are filled in to.
 struct PlaceCase {
   int32_t x, y, width, height;
   int32_t wantX, wantY, wantWidth, wantHeight;
 };
 
+// Checks for a process in which the grid type has never been called.
+
+void MessageZeroRegistersTheTypeOnly() {
+  StartGame();
+  int32_t gridsBefore = GfxGridCount();
+  int32_t last = 0;
+  GfxMessageNameToNumber("LastMessage", last);
+
+  Slot grid = 0;
+  EXPECT_EQ(CallGameOver(grid, 0), 0);
+  EXPECT_EQ(grid.number, 0) << "the grid slot changed";
+  EXPECT_EQ(GfxGridCount(), gridsBefore) << "a grid was created";
+  EXPECT_EQ(upperMessage, last) << "upperMessage is the highest message number";
+  ASSERT_EQ(sub.size(), static_cast<size_t>(last) + 1);
+  int32_t entries = 0;
+  for (int32_t entry : sub)
+    entries += entry != 0;
+  EXPECT_EQ(entries, 4) << "sub holds exactly the four subroutines";
+  EXPECT_NE(sub[msgCreate], 0);
+  EXPECT_NE(sub[msgCreateWindow], 0);
+  EXPECT_NE(sub[msgRedrawn], 0);
+  EXPECT_NE(sub[msgSelection], 0);
+  EXPECT_EQ(designX, 322);
+  EXPECT_EQ(designY, 282);
+  EXPECT_EQ(designWidth, 308);
+  EXPECT_EQ(designHeight, 80);
+  EXPECT_GT(gridType, kGridTypeImage) << "the grid type is registered";
+
+  // A later call registers nothing again and finds the same type.
+  int32_t type = gridType;
+  EXPECT_EQ(CallGameOver(grid, 0), 0);
+  EXPECT_EQ(gridType, type) << "the second call keeps the type";
+}
+
+void UnregisteredMessagesWriteTheLineTwice() {
+  StartPlatformOnce();
+  ModulePrologue();  // every message-number variable stays 0
+  testing::internal::CaptureStderr();
+  Slot grid = 0;
+  int32_t result = CallGameOver(grid, 0);
+  std::string written = testing::internal::GetCapturedStderr();
+  size_t lines = 0;
+  for (size_t at = written.find(kUndefinedMessageLine); at != std::string::npos;
+       at = written.find(kUndefinedMessageLine, at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(lines, 2u) << "what was written: " << written;
+  EXPECT_GT(gridType, kGridTypeImage) << "the grid type is registered";
+}
+
 }  // namespace
 
-// These need a process in which the grid type has never been called.
 TEST(GameOverFirstCallDeathTest, MessageZeroRegistersTheTypeAndNothingElse) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        StartGame();
-        ChildChecks check;
-        int32_t gridsBefore = GfxGridCount();
-        int32_t last = 0;
-        GfxMessageNameToNumber("LastMessage", last);
-
-        Slot grid = 0;
-        check.Expect(CallGameOver(grid, 0) == 0, "result not 0");
-        check.Expect(grid.number == 0, "grid slot changed");
-        check.Expect(GfxGridCount() == gridsBefore, "a grid was created");
-        check.Expect(upperMessage == last, "upperMessage is not the highest message number");
-        check.Expect(sub.size() == static_cast<size_t>(last) + 1, "sub has the wrong size");
-        int32_t entries = 0;
-        for (int32_t entry : sub)
-          entries += entry != 0;
-        check.Expect(entries == 4, "sub does not hold exactly four subroutines");
-        check.Expect(sub[msgCreate] != 0 && sub[msgCreateWindow] != 0 && sub[msgRedrawn] != 0 &&
-                         sub[msgSelection] != 0,
-                     "a subroutine is missing");
-        check.Expect(designX == 322 && designY == 282 && designWidth == 308 && designHeight == 80,
-                     "design values");
-        check.Expect(gridType > kGridTypeImage, "grid type not registered");
-
-        // A later call registers nothing again and finds the same type.
-        int32_t type = gridType;
-        check.Expect(CallGameOver(grid, 0) == 0 && gridType == type, "second call");
-        check.Finish();
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RunInChild(MessageZeroRegistersTheTypeOnly), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(GameOverFirstCallDeathTest, UnregisteredMessagesWriteTheLineTwiceAndRegisterAnyway) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        StartPlatformOnce();
-        ModulePrologue();  // every message-number variable stays 0
-        ChildChecks check;
-        testing::internal::CaptureStderr();
-        Slot grid = 0;
-        int32_t result = CallGameOver(grid, 0);
-        std::string written = testing::internal::GetCapturedStderr();
-        size_t lines = 0;
-        for (size_t at = written.find(kUndefinedMessageLine); at != std::string::npos;
-             at = written.find(kUndefinedMessageLine, at + 1)) {
-          ++lines;
-        }
-        check.Expect(result == 0, "result not 0");
-        check.Expect(lines == 2, "line written " + std::to_string(lines) + " times: " + written);
-        check.Expect(gridType > kGridTypeImage, "grid type not registered");
-        check.Finish();
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RunInChild(UnregisteredMessagesWriteTheLineTwice), ::testing::ExitedWithCode(0), "");
 }
 
 class GameOverWindow : public ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "tests/support/child_checks.h"
 #include "tests/support/platform_fixture.h"
 
 namespace {
@@ -56,23 +57,27 @@ TEST(GfxLibrary, DisplayMetricsOfTheDefaultDisplay) {
 }
 
 // Close releases the windows; a second close and every operation after it are harmless.
-bool CloseTwiceLeavesNothingUsable() {
+void CloseTwiceLeavesNothingUsable() {
   StartPlatformOnce();
   int32_t window = 0, grid = 0;
-  OpenWindow(window, 0, 0, 0, 30, 30, NoMessages, "");
-  MakeGrid(grid, kGridTypeCoordinate, 0, 0, 30, 30, window, 0, nullptr);
+  ASSERT_EQ(OpenWindow(window, 0, 0, 0, 30, 30, NoMessages, ""), 0);
+  ASSERT_EQ(MakeGrid(grid, kGridTypeCoordinate, 0, 0, 30, 30, window, 0, nullptr), 0);
   GfxLibraryClose();
   GfxLibraryClose();
+  EXPECT_FALSE(GfxLibraryStarted());
+  EXPECT_EQ(PaintGridBackground(grid, 4), -1);
+  EXPECT_EQ(GfxErrorNumber(), kGfxErrorNotStarted);
+  EXPECT_EQ(GfxDisplayWindow(window), -1);
   int32_t width = 5, height = 5, border = 5, title = 5;
-  return !GfxLibraryStarted() && PaintGridBackground(grid, 4) == -1 &&
-         GfxErrorNumber() == kGfxErrorNotStarted && GfxDisplayWindow(window) == -1 &&
-         QueryDisplayMetrics("", width, height, border, title) == -1 && width == 0 && title == 0 &&
-         GfxPendingMessages() == -1;
+  EXPECT_EQ(QueryDisplayMetrics("", width, height, border, title), -1);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(title, 0);
+  EXPECT_EQ(GfxPendingMessages(), -1);
 }
 
 TEST(GfxLibraryDeathTest, CloseIsIdempotent) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(CloseTwiceLeavesNothingUsable() ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RunInChild(CloseTwiceLeavesNothingUsable), testing::ExitedWithCode(0), "");
 }
 
 #if !defined(_WIN32)

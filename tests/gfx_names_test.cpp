@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/message_list.h"
+#include "tests/support/child_checks.h"
 #include "tests/support/platform_fixture.h"
 
 namespace {
@@ -166,19 +166,27 @@ TEST_F(GfxNames, IconsAndGridTypesHandBackExistingNumbers) {
 }
 
 // Before the library starts every registry fails and leaves 0.
-bool EveryRegistryFailsBeforeStart() {
+void EveryRegistryFailsBeforeStart() {
   int32_t m = 5, c = 5, i = 5, g = 5;
-  return DefineMessageName("MouseDown", m) == -1 && m == 0 &&
-         GfxErrorNumber() == kGfxErrorNotStarted &&
-         GfxMessageNameToNumber("LastMessage", m) == -1 && m == 0 &&
-         AddCursorByName("arrow", c) == -1 && c == 0 && AddIconByName("hand", i) == -1 && i == 0 &&
-         DefineGridType("Image", g) == -1 && g == 0 && DispatchQueuedMessages(1) == -1;
+  EXPECT_EQ(DefineMessageName("MouseDown", m), -1);
+  EXPECT_EQ(m, 0);
+  EXPECT_EQ(GfxErrorNumber(), kGfxErrorNotStarted);
+  m = 5;
+  EXPECT_EQ(GfxMessageNameToNumber("LastMessage", m), -1);
+  EXPECT_EQ(m, 0);
+  EXPECT_EQ(AddCursorByName("arrow", c), -1);
+  EXPECT_EQ(c, 0);
+  EXPECT_EQ(AddIconByName("hand", i), -1);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(DefineGridType("Image", g), -1);
+  EXPECT_EQ(g, 0);
+  EXPECT_EQ(DispatchQueuedMessages(1), -1);
 }
 
 // In a process of its own, where nothing has started the platform.
 TEST(GfxNamesBeforeStart, EveryRegistryFails) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(EveryRegistryFailsBeforeStart() ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RunInChild(EveryRegistryFailsBeforeStart), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -197,4 +197,42 @@ TEST(RasterBlend, CoverageMixesTheColours) {
   EXPECT_EQ(buffer.At(2, 0), 0xFFFF0000u);
 }
 
+// A picture made another size keeps what fits at its top left and fills the rest.
+TEST(RasterResized, KeepsTheTopLeftAndFillsTheRest) {
+  struct Case {
+    int32_t width, height, newWidth, newHeight;
+  };
+  const Case cases[] = {
+      {3, 2, 5, 4},  // grow
+      {5, 4, 3, 2},  // shrink
+      {4, 3, 4, 3},  // same size
+      {3, 2, 5, 2},  // wider only
+      {3, 2, 3, 4},  // taller only
+      {4, 3, 6, 2},  // wider, lower
+      {4, 3, 2, 5},  // narrower, taller
+      {4, 3, 1, 1}, {1, 1, 3, 2},
+  };
+  constexpr uint32_t kFill = 0xFFC0C0C0u;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.width << "x" << c.height << " to " << c.newWidth << "x" << c.newHeight);
+    // Every pixel its own value, which names its place.
+    std::vector<uint32_t> picture;
+    for (int32_t y = 0; y < c.height; ++y)
+      for (int32_t x = 0; x < c.width; ++x)
+        picture.push_back(0xFF000000u | static_cast<uint32_t>(y << 8 | x));
+    const std::vector<uint32_t> resized =
+        raster::Resized(picture, c.width, c.height, c.newWidth, c.newHeight, kFill);
+    ASSERT_EQ(resized.size(), static_cast<size_t>(c.newWidth) * c.newHeight);
+    for (int32_t y = 0; y < c.newHeight; ++y) {
+      for (int32_t x = 0; x < c.newWidth; ++x) {
+        const bool kept = x < c.width && y < c.height;
+        EXPECT_EQ(resized[static_cast<size_t>(y) * c.newWidth + x],
+                  kept ? 0xFF000000u | static_cast<uint32_t>(y << 8 | x) : kFill)
+            << "at " << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -82,8 +82,9 @@ enum class Cursor {
   kIBeam,
   kHand,
   kNo,
-  kWaitArrow,
+  kWaitArrow,  // the last: a new cursor goes before it, so that kCursorCount counts it
 };
+inline constexpr int kCursorCount = static_cast<int>(Cursor::kWaitArrow) + 1;
 
 struct DisplayMetrics {
   int32_t width = 0;

@@ -55,10 +55,6 @@ class Failure(Exception):
     """A test assertion failed."""
 
 
-class Skipped(Exception):
-    """The test cannot run yet; not a failure."""
-
-
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -187,6 +183,20 @@ class Desk:
             if pid is None or pid == self.proc.pid:
                 found.append(win)
         return found
+
+    def windows_of(self, pid):
+        """Every window on the X server that names the process pid as its owner."""
+        return [win for win in self._walk(self.root) if self.window_pid(win) == pid]
+
+    def exists(self, win):
+        try:
+            win.get_attributes()
+            return True
+        except xerror.XError:
+            return False
+
+    def describe(self, win):
+        return f"window 0x{win.id:x} \"{self.window_name(win)}\""
 
     def wait_window(self, name, timeout=START_TIMEOUT, viewable=None):
         """Waits until the program has a window with this title (and, if asked, mapped or not)."""
@@ -332,9 +342,6 @@ def main(test):
         sys.exit(2)
     try:
         test(sys.argv[1])
-    except Skipped as skipped:
-        print(f"{name}: skipped: {skipped}")
-        sys.exit(0)
     except Failure as failure:
         print(f"{name}: FAILED: {failure}", file=sys.stderr)
         sys.exit(1)

@@ -18,9 +18,6 @@ def test(binary):
         desk.wait_pixel(board, *centre((4, 4)), GREEN)
         white = set()
         for (x, y), button, square in PRESSES:
-            if square in white:
-                print(f"square {square} holds the computer's stone; press not tried")
-                continue
             desk.click(board, x, y, button)
             desk.wait_pixel(board, *centre(square), BLACK)
             # The answer blinks and then stays: wait until a new white stone has been seen.

@@ -1,14 +1,17 @@
 """SIGTERM and SIGINT end the program with status 0, at rest, while the computer answers and
-with the game-over window shown; the process is gone and no window of it is left behind."""
+with the game-over window shown; no window of it is left on the X server."""
 
 import os
 import signal
 
-from desk import Desk, GREEN, check, describe_status, main, poll
+from desk import Desk, Failure, GREEN, check, describe_status, main, poll
 
 import games
 from watch import press_and_watch, square_pixel
-from xwindows import program_windows
+
+# The X server frees a client's windows once it sees the connection close, which may come a
+# moment after the process has ended.
+RELEASE_TIMEOUT = 5
 
 
 def at_rest(desk, board):
@@ -50,13 +53,28 @@ CASES = [
 ]
 
 
+def windows_left(desk, ours):
+    """The windows of the program that the X server still holds: those seen while it ran, and
+    any other that names its process."""
+    pid = desk.proc.pid
+    left = {win.id: win for win in desk.windows_of(pid)}
+    # An id that names another process now belongs to a newer client.
+    left.update({win.id: win for win in ours
+                 if desk.exists(win) and desk.window_pid(win) in (None, pid)})
+    return [desk.describe(win) for win in left.values()]
+
+
 def test(binary):
-    check(not program_windows(), f"windows of the program before it started: {program_windows()}")
     for sig, when, prepare in CASES:
         what = f"{sig.name} {when}"
         with Desk(binary) as desk:
             board = desk.wait_window("Tavorin", viewable=True)
             desk.wait_pixel(board, *square_pixel(11), GREEN)
+            # The look-up by process must find the windows, or the check at the end means nothing.
+            ours = desk.windows_of(desk.proc.pid)
+            titles = {desk.window_name(win) for win in ours}
+            check({"Tavorin", "GameOver"} <= titles,
+                  f"{what}: the windows of process {desk.proc.pid} are {sorted(map(str, titles))}")
             if prepare is while_answering:
                 prepare(desk, board, sig)
             else:
@@ -64,11 +82,13 @@ def test(binary):
                 os.kill(desk.proc.pid, sig)
             status = desk.wait_exit()
             check(status == 0, f"{what}: the program ended with {describe_status(status)}")
-            pid = desk.proc.pid
-            check(not os.path.exists(f"/proc/{pid}"), f"{what}: process {pid} is still there")
-            left = program_windows()
-            check(not left, f"{what}: windows left behind: {left}")
-        print(f"{what}: status 0, nothing left")
+            try:
+                poll(lambda: not windows_left(desk, ours), RELEASE_TIMEOUT,
+                     "the X server to release the program's windows")
+            except Failure:
+                raise Failure(f"{what}: left behind on the X server: "
+                              f"{', '.join(windows_left(desk, ours))}") from None
+        print(f"{what}: status 0, no window left")
 
 
 if __name__ == "__main__":

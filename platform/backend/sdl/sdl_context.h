@@ -42,8 +42,6 @@ struct WindowRecord {
   Staging staging;
 };
 
-inline constexpr int kCursorCount = 12;
-
 struct SdlContext {
   std::mutex sdlMutex;
   std::mutex stageMutex;

@@ -42,7 +42,7 @@ void SetCursor(Cursor cursor) {
   sdl::SdlContext& context = sdl::Context();
   std::lock_guard sdlLock(context.sdlMutex);
   const int index = static_cast<int>(cursor);
-  if (!context.started || index < 0 || index >= sdl::kCursorCount) return;
+  if (!context.started || index < 0 || index >= kCursorCount) return;
   // Called on every message: setting the cursor it already has costs nothing.
   if (index == context.currentCursor) return;
   SDL_Cursor*& made = context.cursors[static_cast<size_t>(index)];

@@ -42,8 +42,6 @@ struct WindowRecord {
   int32_t maxHeight = 0;
 };
 
-inline constexpr int kCursorCount = 12;
-
 struct Win32Context {
   bool started = false;
   HINSTANCE instance = nullptr;

@@ -41,7 +41,7 @@ LPCWSTR StandardCursorFor(Cursor cursor) {
 void SetCursor(Cursor cursor) {
   win32::Win32Context& context = win32::Context();
   const int index = static_cast<int>(cursor);
-  if (!context.started || index < 0 || index >= win32::kCursorCount) return;
+  if (!context.started || index < 0 || index >= kCursorCount) return;
   HCURSOR& loaded = context.cursors[static_cast<size_t>(index)];
   if (loaded == nullptr) loaded = LoadCursorW(nullptr, StandardCursorFor(cursor));
   if (loaded == nullptr) return;
