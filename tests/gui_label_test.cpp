@@ -211,6 +211,29 @@ TEST_F(GuiLabelTest, LabelMessagesForAKidGoToTheKid) {
   EXPECT_EQ(answer.text, "");
 }
 
+TEST_F(GuiLabelTest, TheBuiltinFontHasAGlyphOfItsOwnForEveryPrintableCharacter) {
+  std::vector<std::vector<uint8_t>> seen;
+  for (char c = '!'; c <= '~'; ++c) {
+    backend::TextMask mask;
+    gui::BuiltinTextLine(std::string(1, c), 15, mask);
+    ASSERT_EQ(mask.coverage.size(), static_cast<size_t>(mask.width) * mask.height) << c;
+    EXPECT_EQ(mask.height, 20) << "a line at 15 pixels is drawn at twice the glyphs' size";
+    EXPECT_TRUE(std::any_of(mask.coverage.begin(), mask.coverage.end(),
+                            [](uint8_t coverage) { return coverage == 255; }))
+        << "no ink for " << c;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), mask.coverage), 0) << c << " looks like another";
+    seen.push_back(mask.coverage);
+  }
+
+  // Outside printable ASCII a character, one UTF-8 sequence, shows as '?'.
+  backend::TextMask question;
+  backend::TextMask accented;
+  gui::BuiltinTextLine("a?b", 15, question);
+  gui::BuiltinTextLine("a\u00E9b", 15, accented);  // UTF-8: two bytes for the accented e
+  EXPECT_EQ(accented.coverage, question.coverage);
+}
+
+#if !defined(_WIN32)
 // The label's lines drawn in the platform's own font: each covered pixel in the label's text
 // colour and every other pixel not dark, the block of lines centred as the label centres it.
 // Returns how many pixels differ.
@@ -244,32 +267,6 @@ int32_t BuiltinMismatches(int32_t label, const std::vector<std::string>& lines) 
   return mismatches;
 }
 
-TEST_F(GuiLabelTest, TheBuiltinFontHasAGlyphOfItsOwnForEveryPrintableCharacter) {
-  std::vector<std::vector<uint8_t>> seen;
-  for (char c = '!'; c <= '~'; ++c) {
-    backend::TextMask mask;
-    gui::BuiltinTextLine(std::string(1, c), 15, mask);
-    ASSERT_EQ(mask.coverage.size(), static_cast<size_t>(mask.width) * mask.height) << c;
-    EXPECT_EQ(mask.height, 20) << "a line at 15 pixels is drawn at twice the glyphs' size";
-    EXPECT_TRUE(std::any_of(mask.coverage.begin(), mask.coverage.end(),
-                            [](uint8_t coverage) { return coverage == 255; }))
-        << "no ink for " << c;
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), mask.coverage), 0) << c << " looks like another";
-    seen.push_back(mask.coverage);
-  }
-
-  // Outside printable ASCII a character, one UTF-8 sequence, shows as '?'.
-  backend::TextMask question;
-  backend::TextMask accented;
-  gui::BuiltinTextLine("a?b", 15, question);
-  gui::BuiltinTextLine(
-      "a\xC3\xA9"
-      "b",
-      15, accented);
-  EXPECT_EQ(accented.coverage, question.coverage);
-}
-
-#if !defined(_WIN32)
 // When the desktop cannot draw text the label shows it in the platform's own font, and one
 // console line says why, however often the label draws. Each broken environment is set up in
 // files and in the environment the test process is started with, since the dynamic loader reads
