@@ -57,6 +57,15 @@ std::vector<Band> DarkBands(int32_t grid) {
   return bands;
 }
 
+// The two lines the game shows at a draw.
+StringArray DrawLines() {
+  StringArray lines;
+  DimArray(lines, 1);
+  lines[0] = "No Five-in-a-row possible.";
+  lines[1] = "Game is a draw.";
+  return lines;
+}
+
 int32_t NewWindow() {
   Slot window, message = Msg("WindowCreate"), x = 80, y = 80, w = 320, h = 100, type = 0, display;
   EXPECT_EQ(GuiWindow(window, message, x, y, w, h, type, display), 0);
@@ -130,10 +139,7 @@ TEST_F(GuiLabelTest, TextStringDrawsOneLineCentredBothWays) {
 
 TEST_F(GuiLabelTest, TextLinesDrawOneUnderTheOtherWithTheBlockCentred) {
   const int32_t label = NewLabel(NewWindow());
-  StringArray lines;
-  DimArray(lines, 1);
-  lines[0] = "No Five-in-a-row possible.";
-  lines[1] = "Game is a draw.";
+  StringArray lines = DrawLines();
   GuiSendMessage(label, Msg("SetTextArray"), 0, 0, 0, 0, 0, lines);
   std::vector<Band> bands = DarkBands(label);
   ASSERT_EQ(bands.size(), 2u);
@@ -326,10 +332,7 @@ TEST(GuiLabelBrokenTextDeathTest, TheTextShowsInTheBuiltinFontAfterOneLine) {
           int32_t wrong = BuiltinMismatches(label, {result});
           GuiSendMessage(label, Msg("Redraw"), 0, 0, 0, 0, 0, 0);
           wrong += BuiltinMismatches(label, {result});
-          StringArray lines;
-          DimArray(lines, 1);
-          lines[0] = "No Five-in-a-row possible.";
-          lines[1] = "Game is a draw.";
+          const StringArray lines = DrawLines();
           GuiSendMessage(label, Msg("SetTextString"), 0, 0, 0, 0, 0, "");
           GuiSendMessage(label, Msg("SetTextArray"), 0, 0, 0, 0, 0, lines);
           wrong += BuiltinMismatches(label, {lines[0], lines[1]});
