@@ -336,7 +336,8 @@ TEST(BackendDisplay, MetricsCursorsAndTicks) {
 
 TEST(BackendText, LineBecomesACoverageMask) {
   backend::TextMask mask;
-  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 13, mask));
+  std::string error;
+  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 13, mask, error)) << error;
   EXPECT_GT(mask.width, mask.height);
   EXPECT_GE(mask.height, 13);
   ASSERT_EQ(mask.coverage.size(), static_cast<size_t>(mask.width) * mask.height);
@@ -350,10 +351,10 @@ TEST(BackendText, LineBecomesACoverageMask) {
 
   // A bigger size gives a bigger line; the first size is still served right after.
   backend::TextMask big;
-  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 26, big));
+  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 26, big, error)) << error;
   EXPECT_GT(big.width, mask.width * 3 / 2);
   backend::TextMask again;
-  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 13, again));
+  ASSERT_TRUE(backend::RenderTextLine("Black wins with Five-in-a-row.", 13, again, error)) << error;
   EXPECT_EQ(again.coverage, mask.coverage);
 }
 
@@ -361,15 +362,18 @@ TEST(BackendText, EmptyLineIsAZeroWidthMaskAndBadSizesFail) {
   backend::TextMask mask;
   mask.width = 5;
   mask.coverage.assign(5, 1);
-  EXPECT_TRUE(backend::RenderTextLine("", 13, mask));
+  std::string error;
+  EXPECT_TRUE(backend::RenderTextLine("", 13, mask, error));
   EXPECT_EQ(mask.width, 0);
   EXPECT_TRUE(mask.coverage.empty());
-  EXPECT_FALSE(backend::RenderTextLine("x", 0, mask));
-  EXPECT_FALSE(backend::RenderTextLine("x", -4, mask));
+  EXPECT_FALSE(backend::RenderTextLine("x", 0, mask, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(backend::RenderTextLine("x", -4, mask, error));
 }
 
-// Without any font the line fails, after one console line, however often it is asked for.
-TEST(BackendTextDeathTest, MissingFontFailsWithOneConsoleLine) {
+// Without any font the line fails and says why, the same however often it is asked for; the
+// backend itself writes nothing (the graphics library says it once).
+TEST(BackendTextDeathTest, MissingFontFailsWithItsReason) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -380,13 +384,16 @@ TEST(BackendTextDeathTest, MissingFontFailsWithOneConsoleLine) {
         std::fclose(file);
         setenv("FONTCONFIG_FILE", path.c_str(), 1);
         backend::TextMask mask;
-        const bool first = backend::RenderTextLine("Game is a draw.", 13, mask);
-        const bool second = backend::RenderTextLine("Game is a draw.", 13, mask);
-        std::_Exit(first || second ? 1 : 0);
+        std::string first;
+        std::string second;
+        const bool drawn = backend::RenderTextLine("Game is a draw.", 13, mask, first) ||
+                           backend::RenderTextLine("Game is a draw.", 13, mask, second);
+        const bool said =
+            first == "fontconfig found none; install fonts-dejavu-core" && second == first;
+        std::fprintf(stdout, "%s\n%s\n", first.c_str(), second.c_str());
+        std::_Exit(drawn || !said ? 1 : 0);
       },
-      ::testing::ExitedWithCode(0),
-      "^Tavorin: no font for label text \\(fontconfig found none; install "
-      "fonts-dejavu-core\\)\n$");
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST(BackendLifecycle, StopIsIdempotentAndStartWorksAgain) {

@@ -1,4 +1,4 @@
-// The graphics library's start and close, the display metrics and colour numbers.
+// The graphics library's start and close, the display metrics, colour numbers and text lines.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -55,6 +55,34 @@ TEST(GfxLibrary, DisplayMetricsOfTheDefaultDisplay) {
   EXPECT_GE(border, 0);
   EXPECT_GE(title, 0);
 }
+
+// A line of text the desktop draws comes back as coverage; a bad size asks nothing of it and
+// says nothing.
+TEST(GfxTextLine, ALineOrAQuietRefusalOfABadSize) {
+  StartPlatformOnce();
+  backend::TextMask mask;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(GfxTextLine("Game is a draw.", 15, mask));
+  EXPECT_GT(mask.width, 0);
+  EXPECT_FALSE(GfxTextLine("Game is a draw.", 0, mask));
+  EXPECT_TRUE(mask.coverage.empty());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+#if defined(_WIN32)
+// The Win32 desktop's refusal gives the same one line as the SDL backend's failures, once.
+// (The desktop draws no text above 4096 pixels.)
+TEST(GfxTextLine, ARefusalIsSaidOnceWhateverTheBackend) {
+  StartPlatformOnce();
+  backend::TextMask mask;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(GfxTextLine("Game is a draw.", 5000, mask));
+  EXPECT_FALSE(GfxTextLine("White wins", 5000, mask));
+  EXPECT_TRUE(mask.coverage.empty());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Tavorin: no font for label text (no text at a size of 5000 pixels)\n");
+}
+#endif
 
 // Close releases the windows; a second close and every operation after it are harmless.
 void CloseTwiceLeavesNothingUsable() {

@@ -1,15 +1,19 @@
 // The text label: creation through "Create", how it draws its text string and text lines, its
-// "Redrawn" report, and its look without a font.
+// "Redrawn" report, and its text in the platform's own font when the desktop cannot draw it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
+#include "platform/gui/gui_builtin_font.h"
 #include "platform/rt/array.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
@@ -51,6 +55,15 @@ std::vector<Band> DarkBands(int32_t grid) {
     previous = dark;
   }
   return bands;
+}
+
+// The two lines the game shows at a draw.
+StringArray DrawLines() {
+  StringArray lines;
+  DimArray(lines, 1);
+  lines[0] = "No Five-in-a-row possible.";
+  lines[1] = "Game is a draw.";
+  return lines;
 }
 
 int32_t NewWindow() {
@@ -126,10 +139,7 @@ TEST_F(GuiLabelTest, TextStringDrawsOneLineCentredBothWays) {
 
 TEST_F(GuiLabelTest, TextLinesDrawOneUnderTheOtherWithTheBlockCentred) {
   const int32_t label = NewLabel(NewWindow());
-  StringArray lines;
-  DimArray(lines, 1);
-  lines[0] = "No Five-in-a-row possible.";
-  lines[1] = "Game is a draw.";
+  StringArray lines = DrawLines();
   GuiSendMessage(label, Msg("SetTextArray"), 0, 0, 0, 0, 0, lines);
   std::vector<Band> bands = DarkBands(label);
   ASSERT_EQ(bands.size(), 2u);
@@ -207,33 +217,134 @@ TEST_F(GuiLabelTest, LabelMessagesForAKidGoToTheKid) {
   EXPECT_EQ(answer.text, "");
 }
 
+TEST_F(GuiLabelTest, TheBuiltinFontHasAGlyphOfItsOwnForEveryPrintableCharacter) {
+  std::vector<std::vector<uint8_t>> seen;
+  for (char c = '!'; c <= '~'; ++c) {
+    backend::TextMask mask;
+    gui::BuiltinTextLine(std::string(1, c), 15, mask);
+    ASSERT_EQ(mask.coverage.size(), static_cast<size_t>(mask.width) * mask.height) << c;
+    EXPECT_EQ(mask.height, 20) << "a line at 15 pixels is drawn at twice the glyphs' size";
+    EXPECT_TRUE(std::any_of(mask.coverage.begin(), mask.coverage.end(),
+                            [](uint8_t coverage) { return coverage == 255; }))
+        << "no ink for " << c;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), mask.coverage), 0) << c << " looks like another";
+    seen.push_back(mask.coverage);
+  }
+
+  // Outside printable ASCII a character, one UTF-8 sequence, shows as '?'.
+  backend::TextMask question;
+  backend::TextMask accented;
+  gui::BuiltinTextLine("a?b", 15, question);
+  gui::BuiltinTextLine("a\u00E9b", 15, accented);  // UTF-8: two bytes for the accented e
+  EXPECT_EQ(accented.coverage, question.coverage);
+}
+
 #if !defined(_WIN32)
-// Without any font the label still draws its background and border. (Fonts come through
-// fontconfig, whose configuration the environment names.)
-TEST(GuiLabelNoFontDeathTest, BackgroundAndBorderWithoutText) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        const std::string file = testing::TempDir() + "gui_label_test_no_fonts.conf";
-        const char* path = file.c_str();
-        if (std::FILE* config = std::fopen(path, "w")) {
-          std::fputs("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", config);
-          std::fclose(config);
+// The label's lines drawn in the platform's own font: each covered pixel in the label's text
+// colour and every other pixel not dark, the block of lines centred as the label centres it.
+// Returns how many pixels differ.
+int32_t BuiltinMismatches(int32_t label, const std::vector<std::string>& lines) {
+  const GridGeometry geometry = Geometry(label);
+  std::vector<backend::TextMask> masks(lines.size());
+  int32_t blockHeight = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    gui::BuiltinTextLine(lines[i], 15, masks[i]);
+    blockHeight += masks[i].height;
+  }
+  std::vector<bool> covered(static_cast<size_t>(geometry.width) * geometry.height, false);
+  int32_t top = (geometry.height - blockHeight) / 2;
+  for (const backend::TextMask& mask : masks) {
+    const int32_t left = (geometry.width - mask.width) / 2;
+    for (int32_t y = 0; y < mask.height; ++y)
+      for (int32_t x = 0; x < mask.width; ++x)
+        if (mask.coverage[static_cast<size_t>(y) * mask.width + x] != 0 && left + x >= 0 &&
+            left + x < geometry.width && top + y >= 0 && top + y < geometry.height) {
+          covered[static_cast<size_t>(top + y) * geometry.width + left + x] = true;
         }
-        setenv("FONTCONFIG_FILE", path, 1);
-        StartPlatformOnce();
-        const int32_t label = NewLabel(NewWindow());
-        GuiSendMessage(label, Msg("SetTextString"), 0, 0, 0, 0, 0, "No font");
-        GuiSendMessage(label, Msg("SetTextString"), 0, 0, 0, 0, 0, "Still none");
-        std::remove(path);
-        const bool drawn = PixelAt(label, 150, 40) == GfxColourToPixel(93) &&
-                           PixelAt(label, 150, 0) == GfxColourToPixel(124) &&
-                           PixelAt(label, 299, 40) == GfxColourToPixel(62) &&
-                           DarkBands(label).empty();
-        std::fflush(nullptr);
-        std::_Exit(drawn && !::testing::Test::HasFailure() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "no font");
+    top += mask.height;
+  }
+  int32_t mismatches = 0;
+  for (int32_t y = 0; y < geometry.height; ++y)
+    for (int32_t x = 0; x < geometry.width; ++x) {
+      const uint32_t pixel = PixelAt(label, x, y);
+      const bool inked = covered[static_cast<size_t>(y) * geometry.width + x];
+      mismatches += inked ? pixel != GfxColourToPixel(0) : Dark(pixel);
+    }
+  return mismatches;
+}
+
+// When the desktop cannot draw text the label shows it in the platform's own font, and one
+// console line says why, however often the label draws. Each broken environment is set up in
+// files and in the environment the test process is started with, since the dynamic loader reads
+// its search path at start.
+struct BrokenText {
+  const char* what;
+  const char* fontconfigFile;  // written to a file that FONTCONFIG_FILE names; null: none
+  const char* brokenLibrary;   // a file of that name in a directory LD_LIBRARY_PATH names
+  const char* line;            // the console's whole output, a regular expression
+};
+
+const BrokenText kBrokenText[] = {
+    {"no font", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n", nullptr,
+     "^Tavorin: no font for label text \\(fontconfig found none; install "
+     "fonts-dejavu-core\\)\n$"},
+    {"a text library that cannot be loaded", nullptr, "libSDL2_ttf-2.0.so.0",
+     "^Tavorin: no font for label text \\(cannot load the text library "
+     "[^\n]*/libSDL2_ttf-2.0.so.0: file too short\\)\n$"},
+    {"a font library that cannot be loaded", nullptr, "libfontconfig.so.1",
+     "^Tavorin: no font for label text \\(cannot load the text library "
+     "[^\n]*/libfontconfig.so.1: file too short\\)\n$"},
+};
+
+void SetOrUnset(const char* name, const std::string& value) {
+  if (value.empty()) {
+    unsetenv(name);
+  } else {
+    setenv(name, value.c_str(), 1);
+  }
+}
+
+TEST(GuiLabelBrokenTextDeathTest, TheTextShowsInTheBuiltinFontAfterOneLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* savedConfig = std::getenv("FONTCONFIG_FILE");
+  const char* savedPath = std::getenv("LD_LIBRARY_PATH");
+  const std::string config = savedConfig != nullptr ? savedConfig : "";
+  const std::string path = savedPath != nullptr ? savedPath : "";
+  for (const BrokenText& broken : kBrokenText) {
+    SCOPED_TRACE(broken.what);
+    const std::string dir = testing::TempDir() + "gui_label_test_broken_text/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    if (broken.fontconfigFile != nullptr) {
+      std::ofstream(dir + "fonts.conf") << broken.fontconfigFile;
+      setenv("FONTCONFIG_FILE", (dir + "fonts.conf").c_str(), 1);
+    }
+    if (broken.brokenLibrary != nullptr) {
+      std::ofstream(dir + broken.brokenLibrary) << "not a library\n";
+      setenv("LD_LIBRARY_PATH", dir.c_str(), 1);
+    }
+    EXPECT_EXIT(
+        {
+          StartPlatformOnce();
+          const int32_t label = NewLabel(NewWindow(), 296, 68);
+          const std::string result = "Black wins with Five-in-a-row.";
+          GuiSendMessage(label, Msg("SetTextString"), 0, 0, 0, 0, 0, result.c_str());
+          int32_t wrong = BuiltinMismatches(label, {result});
+          GuiSendMessage(label, Msg("Redraw"), 0, 0, 0, 0, 0, 0);
+          wrong += BuiltinMismatches(label, {result});
+          const StringArray lines = DrawLines();
+          GuiSendMessage(label, Msg("SetTextString"), 0, 0, 0, 0, 0, "");
+          GuiSendMessage(label, Msg("SetTextArray"), 0, 0, 0, 0, 0, lines);
+          wrong += BuiltinMismatches(label, {lines[0], lines[1]});
+          std::printf("%d pixels differ from the built-in font's picture\n", wrong);
+          std::fflush(nullptr);
+          std::_Exit(wrong == 0 && !::testing::Test::HasFailure() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), broken.line);
+    SetOrUnset("FONTCONFIG_FILE", config);
+    SetOrUnset("LD_LIBRARY_PATH", path);
+    std::filesystem::remove_all(dir);
+  }
 }
 #endif
 

@@ -131,8 +131,9 @@ bool WaitEvent(Event& event);
 void SetCursor(Cursor cursor);
 
 // Turns one line of text into a coverage mask in the default sans-serif font at the given pixel
-// size. The font is loaded on first use; without one this returns false, after one console line.
-bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask);
+// size. The font, and whatever the desktop needs to draw text, is loaded on first use; when the
+// line cannot be drawn this returns false and `error` says why in a few words.
+bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask, std::string& error);
 
 // Milliseconds since Start.
 uint32_t Ticks();

@@ -78,6 +78,7 @@ struct Tables {
   std::vector<Grid> grids;      // index 0 unused
   std::deque<Message> queue;
   int32_t cursor = 0;
+  bool textFailureSaid = false;  // the console line about text that cannot be drawn
 };
 
 Tables& State();

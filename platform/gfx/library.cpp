@@ -1,4 +1,4 @@
-// The graphics library's start and close, its error number, the display and text lines.
+// The graphics library's start and close, its error number and the display.
 #include <cstdlib>
 #include <string>
 
@@ -54,10 +54,4 @@ int32_t QueryDisplayMetrics(std::string_view displayName, int32_t& displayWidth,
   borderWidth = metrics.borderWidth;
   titleHeight = metrics.titleHeight;
   return 0;
-}
-
-bool GfxTextLine(std::string_view text, int32_t pixelSize, backend::TextMask& mask) {
-  mask = {};
-  if (!State().started || pixelSize < 1) return false;
-  return backend::RenderTextLine(text, pixelSize, mask);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
+#include "platform/gui/gui_builtin_font.h"
 #include "platform/gui/gui_label_type.h"
 #include "platform/gui/gui_tables.h"
 
@@ -21,25 +22,39 @@ std::vector<std::string> ShownLines(const gui::Grid& label) {
   return shown;
 }
 
-// Makes the coverage of each line, keeping what was made for the same text before. False when
-// no font can be had.
-bool MakeLines(std::vector<gui::CachedLine>& cache, const std::vector<std::string>& shown) {
+// The coverage of one line; an empty line still takes the height of a line.
+bool MakeLine(const std::string& text, bool builtin, backend::TextMask& mask) {
+  const std::string& shown = text.empty() ? std::string(" ") : text;
+  if (builtin) {
+    gui::BuiltinTextLine(shown, kTextPixelSize, mask);
+  } else if (!GfxTextLine(shown, kTextPixelSize, mask)) {
+    return false;
+  }
+  if (text.empty()) mask.coverage.assign(mask.coverage.size(), 0);
+  return true;
+}
+
+// Makes the coverage of each line, keeping what was made for the same text before. When the
+// desktop cannot draw one of them, all are drawn in the platform's own font, so that the text
+// shows whatever the desktop's fonts.
+void MakeLines(std::vector<gui::CachedLine>& cache, const std::vector<std::string>& shown) {
   if (cache.size() == shown.size()) {
     bool same = true;
     for (size_t i = 0; i < shown.size() && same; ++i)
       same = cache[i].text == shown[i];
-    if (same) return true;
+    if (same) return;
   }
   std::vector<gui::CachedLine> made(shown.size());
-  for (size_t i = 0; i < shown.size(); ++i) {
+  bool desktop = true;
+  for (size_t i = 0; i < shown.size() && desktop; ++i) {
     made[i].text = shown[i];
-    // An empty line still takes the height of a line.
-    const std::string& text = shown[i].empty() ? std::string(" ") : shown[i];
-    if (!GfxTextLine(text, kTextPixelSize, made[i].mask)) return false;
-    if (shown[i].empty()) made[i].mask.coverage.assign(made[i].mask.coverage.size(), 0);
+    desktop = MakeLine(shown[i], false, made[i].mask);
+  }
+  for (size_t i = 0; i < shown.size() && !desktop; ++i) {
+    made[i].text = shown[i];
+    MakeLine(shown[i], true, made[i].mask);
   }
   cache = std::move(made);
-  return true;
 }
 
 void DrawText(int32_t grid) {
@@ -47,7 +62,8 @@ void DrawText(int32_t grid) {
   GridGeometry geometry;
   if (record == nullptr || GfxGridGeometry(grid, geometry) != 0) return;
   const std::vector<std::string> shown = ShownLines(*record);
-  if (shown.empty() || !MakeLines(record->drawnLines, shown)) return;
+  if (shown.empty()) return;
+  MakeLines(record->drawnLines, shown);
 
   int64_t blockHeight = 0;
   for (const gui::CachedLine& line : record->drawnLines)

@@ -1,13 +1,19 @@
 """When the desktop fails the program says so in one clear line: a display that cannot be
 opened and an X server that goes away during the game end it with a failure status (and no
-hang); a missing font is reported, and the game still plays to its end and closes with 0."""
+hang). When the desktop cannot draw text (no font, a font damaged in place, a text library that
+cannot be loaded) the line says why, the result still shows in the game-over label in the
+platform's own font, and the game plays to its end and closes with 0."""
 
+import contextlib
 import os
+import shutil
+import struct
 import subprocess
 import tempfile
 import time
 
-from desk import Desk, Failure, GREEN, check, describe_status, main, poll
+from desk import (Desk, Failure, GREEN, Skipped, check, describe_status, main, poll,
+                  save_failure_picture)
 
 import games
 from watch import press_and_watch, square_pixel
@@ -87,46 +93,161 @@ def display_lost(binary, workdir):
     print(f"display lost: status {status}, \"{said[0]}\"")
 
 
-def missing_font(binary, workdir):
-    config = os.path.join(workdir, "fonts.conf")
-    with open(config, "w") as out:
-        out.write('<?xml version="1.0"?>\n<fontconfig></fontconfig>\n')
-    err_path = os.path.join(workdir, "font.err")
-    saved = os.environ.get("FONTCONFIG_FILE")
-    os.environ["FONTCONFIG_FILE"] = config
+# The label in the game-over window's client area: x, y, width, height.
+LABEL = (4, 4, 296, 68)
+
+
+def dark(rgb):
+    return all(channel < 96 for channel in rgb)
+
+
+def label_ink(shot):
+    """The label's dark pixels, (x, y) from its top left."""
+    lx, ly, width, height = LABEL
+    return frozenset((x, y) for y in range(height) for x in range(width)
+                     if dark(shot.rgb(lx + x, ly + y)))
+
+
+@contextlib.contextmanager
+def environment(changes):
+    """Sets the environment variables for the programs started inside, and puts them back."""
+    saved = {name: os.environ.get(name) for name in changes}
+    os.environ.update(changes)
     try:
-        with open(err_path, "w") as err, Desk(binary, stderr=err) as desk:
-            board = desk.wait_window("Tavorin", viewable=True)
-            desk.wait_pixel(board, *square_pixel(11), GREEN)
-            for black, white in games.WHITE_WINS:
-                press_and_watch(desk, board, [square_pixel(black)],
-                                [square_pixel(white or black)])
-            window = poll(lambda: next((w for w in desk.find_windows("GameOver")
-                                        if desk.is_viewable(w)), None), 10,
-                          "the game-over window")
-            # The label still draws its light grey background.
-            poll(lambda: all(desk.capture_client(window).rgb(x, y) == (192, 192, 192)
-                             for x, y in [(1, 1), (10, 10), (150, 40), (290, 70)]), 10,
-                 "the game-over window's grey background")
-            desk.check_running("without a font, after the end")
-            desk.close_ends_program(board)
+        yield
     finally:
-        if saved is None:
-            del os.environ["FONTCONFIG_FILE"]
-        else:
-            os.environ["FONTCONFIG_FILE"] = saved
+        for name, value in saved.items():
+            if value is None:
+                del os.environ[name]
+            else:
+                os.environ[name] = value
+
+
+def write_config(path, font_dir=None, cache_dir=None):
+    with open(path, "w") as out:
+        out.write('<?xml version="1.0"?>\n<fontconfig>\n')
+        if font_dir:
+            out.write(f"<dir>{font_dir}</dir>\n<cachedir>{cache_dir}</cachedir>\n")
+        out.write("</fontconfig>\n")
+
+
+def truncate(path):
+    with open(path, "r+b") as font:
+        font.truncate(4096)
+
+
+def blank_outlines(path):
+    """Zeroes the glyph outlines ('glyf'): the file still opens and draws nothing."""
+    with open(path, "r+b") as font:
+        header = font.read(12)
+        tables = struct.unpack(">H", header[4:6])[0]
+        for _ in range(tables):
+            tag, _, offset, length = struct.unpack(">4sIII", font.read(16))
+            if tag == b"glyf":
+                font.seek(offset)
+                font.write(bytes(length))
+                return
+    raise Failure(f"{path} has no glyph outlines to damage")
+
+
+def damaged_font_config(workdir, name, damage):
+    """A fontconfig setup whose one font, DejaVu Sans, is damaged in place after its cache was
+    built: fontconfig still lists it. Returns the configuration file."""
+    base = os.path.join(workdir, name)
+    fonts, cache = os.path.join(base, "fonts"), os.path.join(base, "cache")
+    os.makedirs(fonts)
+    found = subprocess.run(["fc-match", "-f", "%{file}", "DejaVu Sans"], capture_output=True,
+                           text=True, check=True).stdout
+    if not found.endswith("DejaVuSans.ttf"):
+        raise Skipped(f"DejaVu Sans is not installed (fc-match gives {found!r})")
+    font = os.path.join(fonts, "DejaVuSans.ttf")
+    shutil.copyfile(found, font)
+    config = os.path.join(base, "fonts.conf")
+    write_config(config, fonts, cache)
+    with environment({"FONTCONFIG_FILE": config}):
+        subprocess.run(["fc-cache", "-f"], check=True, capture_output=True)
+        # The cache holds while the directory looks unchanged.
+        kept = os.stat(fonts)
+        damage(font)
+        os.utime(fonts, ns=(kept.st_atime_ns, kept.st_mtime_ns))
+        listed = subprocess.run(["fc-list", ":", "file"], capture_output=True, text=True,
+                                check=True).stdout
+    check(font in listed, f"fontconfig no longer lists the damaged font: {listed!r}")
+    return config
+
+
+def broken_library_dir(workdir, soname):
+    """A directory holding a file of the library's name that the dynamic loader cannot load."""
+    base = os.path.join(workdir, "broken-" + soname)
+    os.makedirs(base)
+    open(os.path.join(base, soname), "w").close()
+    return base
+
+
+def result_without_font(binary, workdir, name, changes, reason):
+    """Plays a game that white wins with the environment changed so that the desktop cannot draw
+    text. The result must still show in the label, the game go on and end as always, and stderr
+    say why in one line naming `reason`. Returns the label's dark pixels."""
+    err_path = os.path.join(workdir, name + ".err")
+    with environment(changes), open(err_path, "w") as err, Desk(binary, stderr=err) as desk:
+        board = desk.wait_window("Tavorin", viewable=True)
+        desk.wait_pixel(board, *square_pixel(11), GREEN)
+        for black, white in games.WHITE_WINS:
+            press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white or black)])
+        window = poll(lambda: next((w for w in desk.find_windows("GameOver")
+                                    if desk.is_viewable(w)), None), 10, "the game-over window")
+        try:
+            ink = poll(lambda: label_ink(desk.capture_client(window)), 10,
+                       f"with {name}, text in the game-over label")
+        except Failure:
+            save_failure_picture(desk, window, name)
+            raise
+        desk.check_running(f"with {name}, after the end")
+        desk.close_ends_program(board)
     with open(err_path) as f:
         said = lines(f.read())
-    about_font = [line for line in said if "font" in line.lower()]
-    check(len(about_font) == 1, f"without a font stderr says about it: {said}")
-    print(f"missing font: \"{about_font[0]}\"")
+    check(len(said) == 1, f"with {name} stderr has {len(said)} lines, not one: {said}")
+    check(said[0].startswith("Tavorin: no font for label text (") and reason in said[0],
+          f"with {name} the line does not say \"{reason}\": {said[0]}")
+
+    xs = [x for x, _ in ink]
+    ys = [y for _, y in ink]
+    width, height = max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+    left, right = min(xs), LABEL[2] - 1 - max(xs)
+    check(150 <= width and 10 <= height <= 24 and abs(left - right) <= 3,
+          f"with {name} the label's dark pixels span {width} x {height} from ({left}, {min(ys)}): "
+          "not a line of text centred in it")
+    print(f"{name}: \"{said[0]}\"; text {width} x {height} px in the label")
+    return ink
+
+
+def results_without_font(binary, workdir):
+    empty = os.path.join(workdir, "empty-fonts.conf")
+    write_config(empty)
+    cases = [
+        ("no font", {"FONTCONFIG_FILE": empty}, "fontconfig found none"),
+        ("a truncated font", {"FONTCONFIG_FILE": damaged_font_config(workdir, "truncated",
+                                                                     truncate)},
+         "DejaVuSans.ttf"),
+        ("a font without outlines", {"FONTCONFIG_FILE": damaged_font_config(
+            workdir, "outlines", blank_outlines)}, "draws nothing"),
+        ("no text library", {"LD_LIBRARY_PATH": broken_library_dir(
+            workdir, "libSDL2_ttf-2.0.so.0")}, "libSDL2_ttf-2.0.so.0"),
+    ]
+    inks = {name: result_without_font(binary, workdir, name, changes, reason)
+            for name, changes, reason in cases}
+    first = cases[0][0]
+    for name, ink in inks.items():
+        check(ink == inks[first],
+              f"the result is drawn differently with {name} than with {first}: "
+              f"{len(ink ^ inks[first])} pixels differ")
 
 
 def test(binary):
     no_display(binary)
     with tempfile.TemporaryDirectory() as workdir:
         display_lost(binary, workdir)
-        missing_font(binary, workdir)
+        results_without_font(binary, workdir)
 
 
 if __name__ == "__main__":

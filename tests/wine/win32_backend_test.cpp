@@ -392,7 +392,8 @@ TEST_F(Win32BackendTest, CursorsAreTheDesktopsStandardOnes) {
 
 TEST_F(Win32BackendTest, TextLinesBecomeCoverageMasks) {
   backend::TextMask mask;
-  ASSERT_TRUE(backend::RenderTextLine("White wins", 16, mask));
+  std::string error;
+  ASSERT_TRUE(backend::RenderTextLine("White wins", 16, mask, error)) << error;
   EXPECT_GT(mask.width, 20);
   EXPECT_GE(mask.height, 16);
   ASSERT_EQ(mask.coverage.size(), static_cast<size_t>(mask.width) * mask.height);
@@ -406,19 +407,20 @@ TEST_F(Win32BackendTest, TextLinesBecomeCoverageMasks) {
   EXPECT_GT(clear, mask.width * mask.height / 2);
 
   backend::TextMask longer;
-  ASSERT_TRUE(backend::RenderTextLine("White wins with Five-in-a-row.", 16, longer));
+  ASSERT_TRUE(backend::RenderTextLine("White wins with Five-in-a-row.", 16, longer, error));
   EXPECT_GT(longer.width, mask.width);
   EXPECT_EQ(longer.height, mask.height);
 
   backend::TextMask bigger;
-  ASSERT_TRUE(backend::RenderTextLine("White wins", 32, bigger));
+  ASSERT_TRUE(backend::RenderTextLine("White wins", 32, bigger, error));
   EXPECT_GT(bigger.height, mask.height);
 
   backend::TextMask empty;
-  ASSERT_TRUE(backend::RenderTextLine("", 16, empty));
+  ASSERT_TRUE(backend::RenderTextLine("", 16, empty, error));
   EXPECT_EQ(empty.width, 0);
   EXPECT_TRUE(empty.coverage.empty());
-  EXPECT_FALSE(backend::RenderTextLine("x", 0, empty));
+  EXPECT_FALSE(backend::RenderTextLine("x", 0, empty, error));
+  EXPECT_FALSE(error.empty());
 }
 
 TEST_F(Win32BackendTest, DisplayMetricsComeFromTheDesktop) {

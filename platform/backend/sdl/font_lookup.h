@@ -5,7 +5,8 @@
 
 namespace backend::sdl {
 
-// The path of an existing font file for label text, or empty when fontconfig knows none.
-std::string FindSansFontFile();
+// The path of an existing font file for label text; empty when there is none, and then `error`
+// says why.
+std::string FindSansFontFile(std::string& error);
 
 }  // namespace backend::sdl

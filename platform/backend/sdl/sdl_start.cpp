@@ -1,6 +1,4 @@
 // Connecting to the desktop and letting it go, the clock and the display metrics.
-#include <SDL_ttf.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <string>

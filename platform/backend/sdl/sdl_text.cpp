@@ -1,8 +1,6 @@
-// Lines of label text as coverage masks, rendered with SDL_ttf. The font is looked up and
-// opened on first use, not at start, so that a cold fontconfig cache does not delay the first
-// picture.
-#include <SDL_ttf.h>
-
+// Lines of label text as coverage masks, rendered with SDL_ttf. The text libraries are loaded
+// and the font is looked up and opened on first use, not at start, so that neither they nor a
+// cold fontconfig cache delay the first picture.
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -11,7 +9,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/sdl_context.h"
-#include "platform/rt/runtime.h"
+#include "platform/backend/sdl/text_libraries.h"
 
 namespace backend::sdl {
 
@@ -20,7 +18,9 @@ namespace {
 struct TextTable {
   std::mutex mutex;  // taken before the SDL lock
   bool looked = false;
-  std::string fontFile;  // empty: there is none
+  const TtfCalls* ttf = nullptr;
+  std::string fontFile;
+  std::string failure;  // why there is no font; empty when there is one
   bool ttfStarted = false;
   std::map<int32_t, TTF_Font*> fonts;  // by pixel size; the SDL lock guards them
 };
@@ -30,30 +30,34 @@ TextTable& Text() {
   return *table;
 }
 
-// The font file, found once; without one, says so once.
-const std::string& FontFile(TextTable& text) {
+// SDL_ttf and the font file, found once; false (and why) when either cannot be had.
+bool HaveFont(TextTable& text, std::string& error) {
   if (!text.looked) {
     text.looked = true;
-    text.fontFile = FindSansFontFile();
-    if (text.fontFile.empty()) {
-      ConsoleWriteLine(
-          "Tavorin: no font for label text (fontconfig found none; install "
-          "fonts-dejavu-core)");
-    }
+    text.ttf = LoadTtf(text.failure);
+    if (text.ttf != nullptr) text.fontFile = FindSansFontFile(text.failure);
   }
-  return text.fontFile;
+  if (text.fontFile.empty()) error = text.failure;
+  return !text.fontFile.empty();
 }
 
 // The font at that pixel size; the SDL lock is held.
-TTF_Font* FontLocked(TextTable& text, int32_t pixelSize) {
+TTF_Font* FontLocked(TextTable& text, int32_t pixelSize, std::string& error) {
   if (!text.ttfStarted) {
-    if (TTF_Init() != 0) return nullptr;
+    if (text.ttf->init() != 0) {
+      error = std::string("SDL_ttf cannot start: ") + SDL_GetError();
+      return nullptr;
+    }
     text.ttfStarted = true;
   }
   const auto it = text.fonts.find(pixelSize);
   if (it != text.fonts.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(text.fontFile.c_str(), pixelSize);
-  if (font != nullptr) text.fonts.emplace(pixelSize, font);
+  TTF_Font* font = text.ttf->openFont(text.fontFile.c_str(), pixelSize);
+  if (font == nullptr) {
+    error = "cannot open " + text.fontFile + ": " + SDL_GetError();
+    return nullptr;
+  }
+  text.fonts.emplace(pixelSize, font);
   return font;
 }
 
@@ -62,9 +66,9 @@ TTF_Font* FontLocked(TextTable& text, int32_t pixelSize) {
 void CloseFontsLocked() {
   TextTable& text = Text();
   for (auto& [size, font] : text.fonts)
-    TTF_CloseFont(font);
+    text.ttf->closeFont(font);
   text.fonts.clear();
-  if (text.ttfStarted) TTF_Quit();
+  if (text.ttfStarted) text.ttf->quit();
   text.ttfStarted = false;
 }
 
@@ -72,26 +76,34 @@ void CloseFontsLocked() {
 
 namespace backend {
 
-bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask) {
+bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask, std::string& error) {
   mask = TextMask{};
   if (text.empty()) return true;
-  if (pixelSize <= 0) return false;
+  if (pixelSize <= 0) {
+    error = "no text at a size of " + std::to_string(pixelSize) + " pixels";
+    return false;
+  }
 
   sdl::TextTable& table = sdl::Text();
   std::lock_guard textLock(table.mutex);
-  if (sdl::FontFile(table).empty()) return false;
+  if (!sdl::HaveFont(table, error)) return false;
 
   sdl::SdlContext& context = sdl::Context();
   std::lock_guard sdlLock(context.sdlMutex);
-  TTF_Font* font = sdl::FontLocked(table, pixelSize);
+  TTF_Font* font = sdl::FontLocked(table, pixelSize, error);
   if (font == nullptr) return false;
   // White on transparent: the alpha channel is the coverage.
   const std::string line(text);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-  if (rendered == nullptr) return false;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rendered);
-  if (argb == nullptr) return false;
+  SDL_Surface* rendered =
+      table.ttf->renderUtf8Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* argb = rendered != nullptr
+                          ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0)
+                          : nullptr;
+  if (rendered != nullptr) SDL_FreeSurface(rendered);
+  if (argb == nullptr) {
+    error = std::string("cannot draw the text: ") + SDL_GetError();
+    return false;
+  }
 
   mask.width = argb->w;
   mask.height = argb->h;

@@ -52,7 +52,6 @@ struct Win32Context {
   HCURSOR currentCursor = nullptr;
   std::vector<uint32_t> scratch;   // one rectangle of pixels on its way to a DC
   std::map<int32_t, HFONT> fonts;  // by pixel size
-  bool fontMissingReported = false;
 };
 
 // The one instance; never destroyed, so an exit from anywhere finds it intact.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/win32/win32_console.h"
 #include "platform/backend/win32/win32_context.h"
 #include "platform/backend/win32/win32_text_convert.h"
 
@@ -97,17 +96,22 @@ void CloseFonts(Win32Context& context) {
 
 }  // namespace win32
 
-bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask) {
+bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask, std::string& error) {
+  mask = TextMask{};
   Win32Context& context = Context();
-  if (!context.started || pixelSize <= 0 || pixelSize > kLargestPixelSize) return false;
+  if (!context.started || pixelSize <= 0 || pixelSize > kLargestPixelSize) {
+    error = context.started ? "no text at a size of " + std::to_string(pixelSize) + " pixels"
+                            : "the desktop is not connected";
+    return false;
+  }
   Canvas canvas(nullptr);
-  if (canvas.dc == nullptr) return false;
+  if (canvas.dc == nullptr) {
+    error = "no drawing context for text";
+    return false;
+  }
   HFONT font = FontFor(context, pixelSize, canvas.dc);
   if (font == nullptr) {
-    if (!context.fontMissingReported) {
-      win32::WriteConsoleLine("backend: no font for text found on the desktop");
-      context.fontMissingReported = true;
-    }
+    error = "the desktop has no font for text";
     return false;
   }
 
@@ -118,6 +122,7 @@ bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask) {
   SIZE extent{0, metrics.tmHeight};
   if (!wide.empty() && GetTextExtentPoint32W(canvas.dc, wide.c_str(), static_cast<int>(wide.size()),
                                              &extent) == FALSE) {
+    error = "the desktop cannot measure the text";
     return false;
   }
   mask.width = static_cast<int32_t>(extent.cx);
@@ -126,7 +131,11 @@ bool RenderTextLine(std::string_view text, int32_t pixelSize, TextMask& mask) {
   if (mask.width == 0 || mask.height == 0) return true;
 
   // Selecting the bitmap keeps the font selected in the same DC.
-  if (!canvas.Make(mask.width, mask.height)) return false;
+  if (!canvas.Make(mask.width, mask.height)) {
+    mask = TextMask{};
+    error = "no bitmap for the text";
+    return false;
+  }
   SetTextColor(canvas.dc, RGB(255, 255, 255));
   SetBkColor(canvas.dc, RGB(0, 0, 0));
   SetBkMode(canvas.dc, OPAQUE);
