@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows program with mingw-w64 and tests it under Wine: checks that every program
-# imports system DLLs only, runs the core tests (build-win32/tests/*.exe) and then the smoke test
-# of the real program (tests/wine/test_wine_smoke.py), in a private Xvfb without a window manager
-# and a fresh Wine prefix under a temporary folder. Installs what is missing first. Prints a
-# summary and exits non-zero only when something failed.
+# imports system DLLs only, runs the test programs (build-win32/tests/*.exe) and then the smoke
+# test of the real program (tests/wine/test_wine_smoke.py), in a private Xvfb without a window
+# manager and a fresh Wine prefix under a temporary folder. Installs what is missing first. Prints
+# a summary and exits non-zero only when something failed.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-win32
@@ -83,7 +83,7 @@ fi
 timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
   >"$logs/reg.log" 2>&1 || failed+=("registry setting Managed=N")
 
-echo "== core tests under wine"
+echo "== tests under wine"
 for exe in "$build"/tests/*.exe; do
   name=$(basename "$exe" .exe)
   log=$logs/$name.log

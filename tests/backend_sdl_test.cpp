@@ -10,8 +10,8 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/pending_rects.h"
-#include "platform/backend/sdl/sdl_test_hooks.h"
-#include "tests/support/sdl_events.h"
+#include "tests/support/sdl/sdl_events.h"
+#include "tests/support/sdl/sdl_test_hooks.h"
 
 namespace {
 

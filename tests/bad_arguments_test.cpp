@@ -16,6 +16,7 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_messages.h"
 #include "tests/support/default_grid_type.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
 

@@ -1,6 +1,5 @@
 // The board window headless: its model and picture after set-up, the stones, the pause, and
 // the person's clicks arriving as real desktop events through the platform's dispatch.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,10 +13,10 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "tests/support/board_points.h"
+#include "tests/support/desktop_input.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
-#include "tests/support/sdl_events.h"
 
 namespace {
 
@@ -117,8 +116,8 @@ class BoardTest : public GameTest {
     white_ = GfxColourToPixel(kWhite);
   }
 
-  void Press(int32_t x, int32_t y, int32_t button = SDL_BUTTON_LEFT, int32_t mods = KMOD_NONE) {
-    PushMouseDown(BoardWindow(), x, y, button, mods);
+  void Press(int32_t x, int32_t y, int32_t button = test_desktop::kButtonLeft, int32_t keys = 0) {
+    test_desktop::Press(BoardWindow(), x, y, button, keys);
     DispatchAll();
   }
 
@@ -254,37 +253,38 @@ TEST_F(BoardTest, EachColourCoversTheOther) {
 // Pixel to square, through real mouse presses dispatched by the platform. The computer may
 // answer inside the click; only the person's cell is checked.
 TEST_F(BoardTest, PressPlacesABlackStoneOnTheSquareUnderIt) {
+  using namespace test_desktop;
   struct Case {
-    int32_t x, y, button, mods, index;
+    int32_t x, y, button, keys, index;
   };
   const Case cases[] = {
-      {0, 456, SDL_BUTTON_LEFT, KMOD_NONE, 11},
-      {549, 1, SDL_BUTTON_LEFT, KMOD_NONE, 88},
-      {68, 400, SDL_BUTTON_LEFT, KMOD_NONE, 11},
-      {69, 399, SDL_BUTTON_LEFT, KMOD_NONE, 22},
-      {137, 57, SDL_BUTTON_LEFT, KMOD_NONE, 28},
-      {138, 58, SDL_BUTTON_LEFT, KMOD_NONE, 37},
-      {206, 114, SDL_BUTTON_LEFT, KMOD_NONE, 37},
-      {207, 115, SDL_BUTTON_LEFT, KMOD_NONE, 46},
-      {274, 228, SDL_BUTTON_LEFT, KMOD_NONE, 45},
-      {275, 229, SDL_BUTTON_LEFT, KMOD_NONE, 54},
-      {343, 285, SDL_BUTTON_LEFT, KMOD_NONE, 54},
-      {344, 286, SDL_BUTTON_LEFT, KMOD_NONE, 63},
-      {412, 342, SDL_BUTTON_LEFT, KMOD_NONE, 63},
-      {413, 343, SDL_BUTTON_LEFT, KMOD_NONE, 72},
-      {481, 171, SDL_BUTTON_LEFT, KMOD_NONE, 76},
-      {482, 172, SDL_BUTTON_LEFT, KMOD_NONE, 85},
-      {300, 200, SDL_BUTTON_RIGHT, KMOD_NONE, 55},
-      {300, 200, SDL_BUTTON_MIDDLE, KMOD_SHIFT, 55},
-      {300, 200, SDL_BUTTON_X1, KMOD_CTRL, 55},
-      {300, 200, SDL_BUTTON_X2, KMOD_ALT, 55},
-      {300, 200, SDL_BUTTON_LEFT, KMOD_SHIFT | KMOD_CTRL | KMOD_ALT, 55},
+      {0, 456, kButtonLeft, 0, 11},
+      {549, 1, kButtonLeft, 0, 88},
+      {68, 400, kButtonLeft, 0, 11},
+      {69, 399, kButtonLeft, 0, 22},
+      {137, 57, kButtonLeft, 0, 28},
+      {138, 58, kButtonLeft, 0, 37},
+      {206, 114, kButtonLeft, 0, 37},
+      {207, 115, kButtonLeft, 0, 46},
+      {274, 228, kButtonLeft, 0, 45},
+      {275, 229, kButtonLeft, 0, 54},
+      {343, 285, kButtonLeft, 0, 54},
+      {344, 286, kButtonLeft, 0, 63},
+      {412, 342, kButtonLeft, 0, 63},
+      {413, 343, kButtonLeft, 0, 72},
+      {481, 171, kButtonLeft, 0, 76},
+      {482, 172, kButtonLeft, 0, 85},
+      {300, 200, kButtonRight, 0, 55},
+      {300, 200, kButtonMiddle, backend::kKeyShift, 55},
+      {300, 200, kButtonExtra1, backend::kKeyControl, 55},
+      {300, 200, kButtonExtra2, backend::kKeyAlt, 55},
+      {300, 200, kButtonLeft, backend::kKeyShift | backend::kKeyControl | backend::kKeyAlt, 55},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
-                 << "pixel " << c.x << "," << c.y << " button " << c.button << " mods " << c.mods);
+                 << "pixel " << c.x << "," << c.y << " button " << c.button << " keys " << c.keys);
     SetUp();  // a fresh board for every press
-    Press(c.x, c.y, c.button, c.mods);
+    Press(c.x, c.y, c.button, c.keys);
     EXPECT_EQ(board[c.index], cellBlack);
     EXPECT_EQ(humanCell, c.index);
     EXPECT_EQ(clickColumn, c.index / 10);
@@ -382,7 +382,7 @@ TEST_F(BoardTest, RepaintRestoresTheBoardFromTheImageBuffer) {
   ASSERT_EQ(GfxFillPixels(cover, kWhite, 0, 0, kGridWidth, kGridHeight), 0);
   ASSERT_EQ(Pixel(PixelX(450), PixelY(550)), white_);
 
-  PushExposed(BoardWindow());
+  test_desktop::Uncover(BoardWindow());
   DispatchAll();
   EXPECT_EQ(Read(0, 0, kGridWidth - 1, kGridHeight - 1), drawn);
 }
@@ -391,7 +391,7 @@ TEST_F(BoardTest, CloseBoxEndsTheProgramWithStatusZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        PushClose(BoardWindow());
+        test_desktop::CloseBox(BoardWindow());
         DispatchAll();
         std::exit(3);  // not reached when the close box ends the program
       },
@@ -404,7 +404,7 @@ TEST_F(BoardTest, CloseBoxAfterTheEndStillEndsTheProgram) {
       {
         Press(PixelX(450), PixelY(550));
         gameEnded = 1;
-        PushClose(BoardWindow());
+        test_desktop::CloseBox(BoardWindow());
         DispatchAll();
         std::exit(3);
       },

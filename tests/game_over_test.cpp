@@ -9,15 +9,15 @@
 
 #include "game/routines.h"
 #include "game/state.h"
-#include "platform/backend/sdl/sdl_test_hooks.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
 #include "tests/support/child_checks.h"
+#include "tests/support/desktop_input.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
-#include "tests/support/sdl_events.h"
 
 namespace {
 
@@ -63,26 +63,6 @@ std::string TextStringOf(int32_t grid) {
   Slot g = grid, message = msgGetTextString, v0, v1, v2, v3, r0, r1;
   GfxGridFunction(grid)(g, message, v0, v1, v2, v3, r0, r1);
   return r1.text;
-}
-
-// What SDL holds for a window: where its client area is, its title and its size limits.
-struct DesktopWindow {
-  int x = 0, y = 0;
-  std::string title;
-  int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-};
-
-DesktopWindow DesktopWindowOf(int32_t window) {
-  DesktopWindow desktop;
-  SDL_Window* sdlWindow = backend::SdlWindowForKey(window);
-  if (sdlWindow == nullptr) return desktop;
-  backend::SdlWithLock([&] {
-    SDL_GetWindowPosition(sdlWindow, &desktop.x, &desktop.y);
-    desktop.title = SDL_GetWindowTitle(sdlWindow);
-    SDL_GetWindowMinimumSize(sdlWindow, &desktop.minWidth, &desktop.minHeight);
-    SDL_GetWindowMaximumSize(sdlWindow, &desktop.maxWidth, &desktop.maxHeight);
-  });
-  return desktop;
 }
 
 // A window made directly through the GUI's window function, for "Create" to build in.
@@ -240,7 +220,7 @@ TEST_F(GameOverWindow, StartUpLeavesTheWindowHiddenWithGridAndLabel) {
   EXPECT_EQ(grid.height, 80);
 
   // The type's design, smallest and largest sizes all reach the window.
-  DesktopWindow desktop = DesktopWindowOf(grid.window);
+  const test_desktop::WindowFacts desktop = test_desktop::Facts(grid.window);
   EXPECT_EQ(desktop.x, 322);
   EXPECT_EQ(desktop.y, 282);
   EXPECT_EQ(desktop.title, "GameOver");
@@ -305,7 +285,7 @@ TEST_F(GameOverWindow, CreateWindowFillsInTheSizeAndMakesAHiddenWindow) {
     EXPECT_EQ(geometry.width, c.wantWidth);
     EXPECT_EQ(geometry.height, c.wantHeight);
     EXPECT_EQ(Geometry(LabelOf(grid)).width, 296);
-    DesktopWindow desktop = DesktopWindowOf(geometry.window);
+    const test_desktop::WindowFacts desktop = test_desktop::Facts(geometry.window);
     EXPECT_EQ(desktop.x, c.wantX);
     EXPECT_EQ(desktop.y, c.wantY);
     EXPECT_EQ(desktop.title, "GameOver");
@@ -415,13 +395,13 @@ TEST_F(GameOverWindow, CloseBoxHidesTheWindowAndTheProgramGoesOn) {
   ASSERT_TRUE(GfxWindowVisible(window));
   int32_t grid = gameOverGrid;
 
-  PushClose(window);
+  test_desktop::CloseBox(window);
   DispatchAll();
   EXPECT_FALSE(GfxWindowVisible(window));
   EXPECT_EQ(gameOverGrid, grid);
 
   // A second close of the hidden window leaves it hidden.
-  PushClose(window);
+  test_desktop::CloseBox(window);
   DispatchAll();
   EXPECT_FALSE(GfxWindowVisible(window));
 }

@@ -1,6 +1,5 @@
 // The rules on a real board window: the five checks with their blinking and reports, the
 // computer player's scores and answers, and the no-five check.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +14,11 @@
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/rt/runtime.h"
 #include "tests/support/board_points.h"
+#include "tests/support/desktop_input.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/game_over_recorder.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
-#include "tests/support/sdl_events.h"
 
 namespace {
 
@@ -306,7 +305,8 @@ TEST_F(RulesTest, TheCheckAfterThePersonsMoveEndsBeforeTheAnswer) {
   for (int32_t c : position.white)
     DrawAt(c, DrawWhiteStone);
   GameOverRecorder recorder(false);
-  PushMouseDown(WindowOf(boardGrid), PixelX(CentreX(51)), PixelY(CentreY(51)), SDL_BUTTON_LEFT);
+  test_desktop::Press(WindowOf(boardGrid), PixelX(CentreX(51)), PixelY(CentreY(51)),
+                      test_desktop::kButtonLeft);
   DispatchAll();
   EXPECT_EQ(board[51], cellBlack);
   EXPECT_EQ(board[11], cellEmpty);

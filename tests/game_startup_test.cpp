@@ -2,7 +2,6 @@
 // and the board set-up's own registration, then the whole start through WinMain.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,9 +16,11 @@
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/rt/runtime.h"
 #include "platform/std/stdlib.h"
+#include "tests/support/desktop_input.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
-#include "tests/support/sdl_events.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -215,10 +216,10 @@ TEST(StartupProcessTest, WinMainRunsTheGameIntoTheMessageLoop) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        alarm(20);  // a start that never reaches the loop fails instead of hanging
+        StartWatchdog(20);  // a start that never reaches the loop fails instead of hanging
         StartPlatformOnce();
         std::atexit(ReportStartUp);
-        PushQuit();
+        test_desktop::EndSession();
         static int marker;
         WinMain(&marker, nullptr, "--size 19 -x", 3);
         std::_Exit(3);  // WinMain never returns

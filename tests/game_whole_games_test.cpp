@@ -1,7 +1,6 @@
 // Whole games played through real desktop clicks on the board window: one that black wins, one
 // that white wins and one that ends undecided. What reaches the game-over grid is recorded and
 // passed on, so the game-over window shows the result as in a real run.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,11 +13,11 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "tests/support/board_points.h"
+#include "tests/support/desktop_input.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/game_over_recorder.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
-#include "tests/support/sdl_events.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ class WholeGamesTest : public GameTest {
 
   // A left click in the middle of the square.
   static void Click(int32_t cell) {
-    PushMouseDown(WindowOf(boardGrid), PixelX(CentreX(cell)), PixelY(CentreY(cell)),
-                  SDL_BUTTON_LEFT);
+    test_desktop::Press(WindowOf(boardGrid), PixelX(CentreX(cell)), PixelY(CentreY(cell)),
+                        test_desktop::kButtonLeft);
     DispatchAll();
   }
 
@@ -59,7 +58,7 @@ class WholeGamesTest : public GameTest {
     const auto empty = std::find(before.begin() + 11, before.end(), cellEmpty);
     if (empty != before.end()) Click(static_cast<int32_t>(empty - before.begin()));
     Click(humanCell);
-    PushMouseDown(WindowOf(boardGrid), 550, 0, SDL_BUTTON_LEFT);
+    test_desktop::Press(WindowOf(boardGrid), 550, 0, test_desktop::kButtonLeft);
     DispatchAll();
     EXPECT_EQ(board.Cells(), before);
     EXPECT_EQ(recorder.Messages().size(), sent);

@@ -10,6 +10,7 @@
 
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 
 namespace {

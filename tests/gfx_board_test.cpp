@@ -6,9 +6,10 @@
 #include <set>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/sdl/sdl_test_hooks.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(GfxBoard, WhatIsDrawnReachesTheScreen) {
                       {248, 256},
                       {234, 256}}) {
     uint32_t screen = 0;
-    ASSERT_TRUE(backend::SdlReadSurfacePixel(window_, x, y, screen)) << x << "," << y;
+    ASSERT_TRUE(test_desktop::ShownPixel(window_, x, y, screen)) << x << "," << y;
     EXPECT_EQ(screen, Read(grid_, x, y)) << x << "," << y;
   }
 }

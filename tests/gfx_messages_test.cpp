@@ -1,17 +1,18 @@
 // Desktop events become queued messages for the window's function, dispatched one at a time.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
-#include "tests/support/sdl_events.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int32_t Number(const char* name) {
 bool AwaitQueued(int32_t count) {
   for (int i = 0; i < 200; ++i) {
     if (GfxPendingMessages() >= count) return true;
-    SDL_Delay(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }
@@ -72,16 +73,16 @@ class GfxMessages : public testing::Test {
 TEST_F(GfxMessages, PressesGoToTheTopmostGridThatTakesMouseInput) {
   struct Case {
     int32_t x, y;
-    uint8_t button;
-    uint16_t mods;
+    int32_t button;
+    int32_t keys;
     int32_t grid;  // 0: nothing queued
     int32_t v0, v1, v2;
   };
   const Case cases[] = {
       {10, 10, 1, 0, 1, 10, 10, 1},  // grid A only
       {40, 30, 1, 0, 2, 10, 10, 1},  // A and B overlap: B, made later
-      {79, 59, 2, KMOD_LSHIFT, 2, 49, 39, 2 | (backend::kKeyShift << 8)},
-      {0, 39, 3, KMOD_LCTRL | KMOD_LALT, 1, 0, 39,
+      {79, 59, 2, backend::kKeyShift, 2, 49, 39, 2 | (backend::kKeyShift << 8)},
+      {0, 39, 3, backend::kKeyControl | backend::kKeyAlt, 1, 0, 39,
        3 | ((backend::kKeyControl | backend::kKeyAlt) << 8)},
       {70, 10, 1, 0, 0, 0, 0, 0},  // a grid without function
       {95, 75, 1, 0, 0, 0, 0, 0},  // only the Image grid is there
@@ -89,7 +90,7 @@ TEST_F(GfxMessages, PressesGoToTheTopmostGridThatTakesMouseInput) {
   };
   const int32_t grids[] = {0, gridA_, gridB_};
   for (const Case& c : cases) {
-    PushMouseDown(window_, c.x, c.y, c.button, c.mods);
+    test_desktop::Press(window_, c.x, c.y, c.button, c.keys);
     if (c.grid == 0) {
       EXPECT_EQ(GfxPendingMessages(), 0) << c.x << "," << c.y;
       continue;
@@ -105,12 +106,11 @@ TEST_F(GfxMessages, PressesGoToTheTopmostGridThatTakesMouseInput) {
     EXPECT_EQ(got[0].r0, 0);
     EXPECT_EQ(got[0].r1, grids[c.grid]);
   }
-  SDL_SetModState(KMOD_NONE);
 }
 
 TEST_F(GfxMessages, WindowEventsBecomeRedrawAndClose) {
-  PushExposed(window_);
-  PushClose(window_);
+  test_desktop::Uncover(window_);
+  test_desktop::CloseBox(window_);
   ASSERT_TRUE(AwaitQueued(2));
   std::vector<Received> got = DispatchAll();
   ASSERT_EQ(got.size(), 2u);
@@ -124,7 +124,7 @@ TEST_F(GfxMessages, WindowEventsBecomeRedrawAndClose) {
 
 TEST_F(GfxMessages, AResizeResizesTheClientBufferAndAsksForARedraw) {
   ASSERT_EQ(PaintGridBackground(gridA_, 4), 0);
-  PushResized(window_, 130, 90);
+  test_desktop::Resize(window_, 130, 90);
   ASSERT_TRUE(AwaitQueued(1));
   std::vector<Received> got = DispatchAll();
   ASSERT_FALSE(got.empty());
@@ -153,7 +153,7 @@ TEST_F(GfxMessages, OneMessageADispatchInTheOrderQueued) {
   }
   // Waiting desktop events are taken in before the dispatch, behind what is queued already.
   ASSERT_EQ(GfxPostMessage(window_, 2000, 0, 0, 0, 0, 0, 0), 0);
-  PushClose(window_);
+  test_desktop::CloseBox(window_);
   Log().clear();
   ASSERT_EQ(DispatchQueuedMessages(1), 0);
   ASSERT_EQ(DispatchQueuedMessages(1), 0);
@@ -167,7 +167,7 @@ void QuitWhileTakingEvents() {
   StartPlatformOnce();
   int32_t window = 0;
   OpenWindow(window, 0, 0, 0, 20, 20, Record, "");
-  PushQuit();
+  test_desktop::EndSession();
   // Takes the waiting quit event without blocking, so a fault fails the test at once.
   GfxPendingMessages();
   std::exit(3);  // not reached

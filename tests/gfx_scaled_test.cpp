@@ -13,6 +13,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/rt/runtime.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/gui/gui_messages.h"
 #include "platform/rt/array.h"
 #include "tests/support/default_grid_type.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
 

@@ -15,6 +15,7 @@
 #include "platform/gui/gui.h"
 #include "platform/gui/gui_builtin_font.h"
 #include "platform/rt/array.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
 

@@ -2,19 +2,17 @@
 // box and repaint requests, and showing and hiding through a grid.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/sdl_test_hooks.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
 #include "tests/support/default_grid_type.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/platform_lookups.h"
-#include "tests/support/sdl_events.h"
 
 namespace {
 
@@ -29,21 +27,6 @@ int32_t gridType = 0;
 int32_t TestGrid(Slot& grid, Slot& message, Slot& v0, Slot& v1, Slot& v2, Slot& v3, Slot& r0,
                  Slot& r1) {
   return GuiProcessMessage(grid, message, v0, v1, v2, v3, r0, r1, gridType);
-}
-
-struct ClientSize {
-  int w = 0, h = 0, minW = 0, minH = 0, maxW = 0, maxH = 0;
-};
-ClientSize SizeOf(int32_t window) {
-  ClientSize size;
-  SDL_Window* sdl = backend::SdlWindowForKey(window);
-  if (sdl == nullptr) return size;
-  backend::SdlWithLock([&] {
-    SDL_GetWindowSize(sdl, &size.w, &size.h);
-    SDL_GetWindowMinimumSize(sdl, &size.minW, &size.minH);
-    SDL_GetWindowMaximumSize(sdl, &size.maxW, &size.maxH);
-  });
-  return size;
 }
 
 class GuiWindowTest : public ::testing::Test {
@@ -97,18 +80,15 @@ TEST_F(GuiWindowTest, CreateMakesAHiddenWindowServedByGuiWindow) {
 
 TEST_F(GuiWindowTest, RegisterSizesTheClientAreaToTheGridAndSetsItsLimits) {
   MakeWindow();
-  ClientSize size = SizeOf(window);
-  EXPECT_EQ(size.w, 120);
-  EXPECT_EQ(size.h, 60);
-  EXPECT_EQ(size.minW, 120);
-  EXPECT_EQ(size.minH, 60);
-  EXPECT_EQ(size.maxW, 120);
-  EXPECT_EQ(size.maxH, 60);
-  SDL_Window* sdl = backend::SdlWindowForKey(window);
-  ASSERT_NE(sdl, nullptr);
-  std::string caption;
-  backend::SdlWithLock([&] { caption = SDL_GetWindowTitle(sdl); });
-  EXPECT_EQ(caption, "Probe");
+  const test_desktop::WindowFacts facts = test_desktop::Facts(window);
+  ASSERT_TRUE(facts.exists);
+  EXPECT_EQ(facts.width, 120);
+  EXPECT_EQ(facts.height, 60);
+  EXPECT_EQ(facts.minWidth, 120);
+  EXPECT_EQ(facts.minHeight, 60);
+  EXPECT_EQ(facts.maxWidth, 120);
+  EXPECT_EQ(facts.maxHeight, 60);
+  EXPECT_EQ(facts.title, "Probe");
 
   // A grid of another window cannot be registered.
   Slot w = window, registerGrid = Msg("WindowRegister"), v0 = 999999, v1, v2, v3, r0, title;
@@ -134,7 +114,7 @@ TEST_F(GuiWindowTest, CloseBoxSendsCloseWindowToTheWindowsGrid) {
   MakeWindow();
   GuiSendMessage(grid, Msg("ShowWindow"), 0, 0, 0, 0, 0, 0);
   reported.clear();
-  PushClose(window);
+  test_desktop::CloseBox(window);
   DispatchAll();
   ASSERT_EQ(reported, std::vector<int32_t>{Msg("CloseWindow")});
   EXPECT_TRUE(GfxWindowVisible(window)) << "closing is the owner's business";
@@ -150,7 +130,7 @@ TEST_F(GuiWindowTest, RepaintRequestsRedrawTheWindowsGrids) {
   EXPECT_EQ(labelPixel, GfxColourToPixel(124));
 
   GfxFillPixels(grid, 20, 0, 0, 120, 60);
-  PushExposed(window);
+  test_desktop::Uncover(window);
   DispatchAll();
   EXPECT_EQ(PixelAt(grid, 1, 1), gridPixel);
   EXPECT_EQ(PixelAt(label, 0, 0), labelPixel);

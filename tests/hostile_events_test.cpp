@@ -9,12 +9,10 @@
 // More seeds on demand: TAVORIN_HOSTILE_SEEDS=1..100 (or 3,7,9); TAVORIN_HOSTILE_EVENTS sets
 // the length of a run, TAVORIN_HOSTILE_LOG=<directory> keeps every run's events there. A failing
 // run prints its seed and its last events, and writes all of them to a file, one per line.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,25 +22,34 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "game/routines.h"
 #include "game/state.h"
-#include "platform/backend/sdl/sdl_test_hooks.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 #include "tests/support/reference_rules.h"
-#include "tests/support/sdl_events.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
 using reference::Outcome;
 using reference::Position;
 
-constexpr int32_t kDefaultEvents = 100000;
-constexpr unsigned kWatchdogSeconds = 240;  // a run that hangs is killed and fails
+// How much traffic a run makes unless the environment says otherwise. Under Wine every event
+// is a round trip through the window procedure and the Wine server, so that build runs fewer.
+struct RunLength {
+  uint64_t seeds;  // seeds 1 to this
+  int32_t events;  // of each run
+};
+#if defined(_WIN32)
+constexpr RunLength kDefaultRun{2, 10000};
+#else
+constexpr RunLength kDefaultRun{10, 100000};
+#endif
+constexpr unsigned kWatchdogSeconds = 240;  // a run that hangs is ended and fails
 
 // ---------------------------------------------------------------------------------------------
 // Seeds and run length from the environment.
@@ -70,7 +77,7 @@ std::vector<uint64_t> SeedsFromEnvironment() {
     }
   }
   if (seeds.empty()) {
-    for (uint64_t s = 1; s <= 10; ++s)
+    for (uint64_t s = 1; s <= kDefaultRun.seeds; ++s)
       seeds.push_back(s);
   }
   return seeds;
@@ -79,7 +86,7 @@ std::vector<uint64_t> SeedsFromEnvironment() {
 int32_t EventsFromEnvironment() {
   const char* text = std::getenv("TAVORIN_HOSTILE_EVENTS");
   const long events = text == nullptr ? 0 : std::strtol(text, nullptr, 10);
-  return events > 0 && events <= 10000000 ? static_cast<int32_t>(events) : kDefaultEvents;
+  return events > 0 && events <= 10000000 ? static_cast<int32_t>(events) : kDefaultRun.events;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,7 +132,7 @@ std::string OutcomeName(Outcome outcome) {
 // order in which the game must handle them.
 struct Queued {
   bool press = false;  // else the game-over window's close box
-  int32_t x = 0;
+  int32_t x = 0;       // as the desktop delivers it
   int32_t y = 0;
   int32_t number = 0;  // of the event in the run
 };
@@ -138,7 +145,7 @@ class HostileRun {
   // `closeAfterMoves` > 0 closes the board window as soon as that many moves were made (or the
   // game ended) instead of after all events.
   [[noreturn]] void Run(int32_t closeAfterMoves) {
-    alarm(kWatchdogSeconds);
+    StartWatchdog(kWatchdogSeconds);
     Start();
     int32_t made = 0;
     while (made < events_) {
@@ -155,6 +162,10 @@ class HostileRun {
         }
       }
       DispatchAndCheck();
+    }
+    if (closeAfterMoves > 0 && moves_ != closeAfterMoves) {
+      Fail("the board is to close after " + std::to_string(closeAfterMoves) + " moves, not " +
+           std::to_string(moves_));
     }
     CloseTheBoardWindow();
   }
@@ -220,9 +231,9 @@ class HostileRun {
     }
   }
 
-  uint8_t RandomButton() {
+  int32_t RandomButton() {
     if (OneIn(40)) return OneIn(2) ? 0 : 255;
-    return static_cast<uint8_t>(1 + Below(5));
+    return static_cast<int32_t>(1 + Below(5));
   }
 
   // A press near the centre of a square: the square the computer would take now, which keeps
@@ -234,14 +245,16 @@ class HostileRun {
   }
 
   void Press(int32_t x, int32_t y) {
-    const uint8_t button = RandomButton();
-    const uint16_t mods = static_cast<uint16_t>(Below(4) == 0 ? Below(65536) : 0);
-    Log(std::to_string(++number_) + " press board " + std::to_string(x) + " " + std::to_string(y) +
-        " button " + std::to_string(button) + " mods " + std::to_string(mods));
-    PushMouseDown(boardWindow_, x, y, button, mods);
-    queue_.push_back({true, x, y, number_});
-    lastX_ = x;
-    lastY_ = y;
+    const int32_t button = RandomButton();
+    const int32_t keys = Below(4) == 0 ? static_cast<int32_t>(Below(16)) : 0;
+    const int32_t number = ++number_;
+    const test_desktop::Point at = test_desktop::Press(boardWindow_, x, y, button, keys);
+    Log(std::to_string(number) + " press board " + std::to_string(at.x) + " " +
+        std::to_string(at.y) + " button " + std::to_string(button) + " keys " +
+        std::to_string(keys));
+    queue_.push_back({true, at.x, at.y, number});
+    lastX_ = at.x;
+    lastY_ = at.y;
   }
 
   // Mostly ordinary sizes, now and then a large one, rarely one beyond what a window may be.
@@ -257,12 +270,12 @@ class HostileRun {
     if (OneIn(50)) size = kHuge[Below(std::size(kHuge))];
     Log(std::to_string(++number_) + " resize " + name + " " + std::to_string(size.first) + " " +
         std::to_string(size.second));
-    PushResized(window, size.first, size.second);
+    test_desktop::Resize(window, size.first, size.second);
   }
 
   void Expose(int32_t window, const char* name) {
     Log(std::to_string(++number_) + " expose " + name);
-    PushExposed(window);
+    test_desktop::Uncover(window);
   }
 
   void ShowOrHideGameOver(bool show) {
@@ -275,7 +288,7 @@ class HostileRun {
 
   void CloseGameOver() {
     Log(std::to_string(++number_) + " close game-over");
-    PushClose(gameOverWindow_);
+    test_desktop::CloseBox(gameOverWindow_);
     queue_.push_back({false, 0, 0, number_});
   }
 
@@ -294,10 +307,10 @@ class HostileRun {
     } else if (pick < 650) {
       const int32_t x = RandomCoordinate(300);
       const int32_t y = RandomCoordinate(120);
-      const uint8_t button = RandomButton();
+      const int32_t button = RandomButton();
       Log(std::to_string(++number_) + " press game-over " + std::to_string(x) + " " +
           std::to_string(y) + " button " + std::to_string(button));
-      PushMouseDown(gameOverWindow_, x, y, button);
+      test_desktop::Press(gameOverWindow_, x, y, button);
     } else if (pick < 710) {
       Expose(boardWindow_, "board");
     } else if (pick < 730) {
@@ -454,7 +467,7 @@ class HostileRun {
     std::fprintf(stderr, "closing the board window after %d events and %d moves (%s)\n", number_,
                  moves_, OutcomeName(outcome_).c_str());
     std::fflush(stderr);
-    PushClose(boardWindow_);
+    test_desktop::CloseBox(boardWindow_);
     for (int32_t i = 0; i < 3; ++i)
       Press(RandomCoordinate(551), RandomCoordinate(457));
     while (GfxPendingMessages() > 0) {
@@ -507,8 +520,8 @@ TEST_P(HostileCloseBox, EndsTheProgramDuringTheGame) {
   const uint64_t seed = GetParam();
   // No game can end within four moves.
   const int32_t moves = 1 + static_cast<int32_t>(seed % 4);
-  EXPECT_EXIT(HostileRun(seed, kDefaultEvents).Run(moves), testing::ExitedWithCode(0),
-              "closing the board window after [0-9]+ events and [1-4] moves \\(playing\\)");
+  EXPECT_EXIT(HostileRun(seed, kDefaultRun.events).Run(moves), testing::ExitedWithCode(0),
+              "closing the board window after .+ events and .+ moves \\(playing\\)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileCloseBox, testing::Values(101, 102, 103, 104), SeedName);
@@ -526,17 +539,16 @@ TEST(HostileWindowSizes, ResizesBeyondTheLargestWindowAreClamped) {
   int32_t window = 0;
   ASSERT_EQ(OpenWindow(window, kWindowDefault, 0, 0, 40, 30, NoMessages, ""), 0);
   ASSERT_EQ(GfxDisplayWindow(window), 0);
-  SDL_Window* sdlWindow = backend::SdlWindowForKey(window);
-  ASSERT_NE(sdlWindow, nullptr);
+  ASSERT_TRUE(test_desktop::Facts(window).exists);
   for (auto [w, h] : {std::pair{2, INT32_MAX}, {INT32_MAX, 2}, {100000, 3}, {16385, 16385}}) {
-    PushResized(window, w, h);
-    int sdlWidth = 0, sdlHeight = 0;
-    backend::SdlWithLock([&] { SDL_GetWindowSize(sdlWindow, &sdlWidth, &sdlHeight); });
-    if (sdlWidth > 16384 || sdlHeight > 16384) {
-      PushResized(window, 40, 30);  // before anything is presented at that size
-      ADD_FAILURE() << w << " x " << h << " made a window of " << sdlWidth << " x " << sdlHeight;
+    test_desktop::Resize(window, w, h);
+    const test_desktop::WindowFacts facts = test_desktop::Facts(window);
+    if (facts.width > 16384 || facts.height > 16384) {
+      test_desktop::Resize(window, 40, 30);  // before anything is presented at that size
+      ADD_FAILURE() << w << " x " << h << " made a window of " << facts.width << " x "
+                    << facts.height;
     }
-    PushResized(window, 40, 30);
+    test_desktop::Resize(window, 40, 30);
     while (GfxPendingMessages() > 0)
       DispatchQueuedMessages(1);
   }

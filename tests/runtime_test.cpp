@@ -15,6 +15,7 @@
 #include "platform/rt/array.h"
 #include "platform/rt/checked_int.h"
 #include "platform/rt/runtime.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 
 namespace {

@@ -163,22 +163,3 @@ int32_t GfxBlendMask(int32_t grid, int32_t colour, int32_t x, int32_t y,
                              mask.width, mask.height, mask.coverage.data());
   });
 }
-
-int32_t GfxReadPixel(int32_t grid, int32_t x, int32_t y, uint32_t& pixel) {
-  pixel = 0;
-  const gfx::Grid* found = gfx::FindGrid(grid);
-  if (found == nullptr) return -1;
-  if (x < 0 || y < 0 || x >= found->width || y >= found->height)
-    return gfx::Fail(kGfxErrorBadArgument);
-  if (found->type == kGridTypeImage) {
-    pixel = found->bitmap[static_cast<size_t>(y) * found->width + x];
-    return 0;
-  }
-  const gfx::Window& window = gfx::State().windows[found->window];
-  int64_t wx = static_cast<int64_t>(found->x) + x;
-  int64_t wy = static_cast<int64_t>(found->y) + y;
-  if (wx < 0 || wy < 0 || wx >= window.width || wy >= window.height)
-    return gfx::Fail(kGfxErrorBadArgument);
-  pixel = window.pixels[static_cast<size_t>(wy) * window.width + wx];
-  return 0;
-}

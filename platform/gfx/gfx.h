@@ -36,7 +36,7 @@ inline constexpr int32_t kGridTypeImage = 1;
 // Library lifecycle (the runtime calls these).
 void GfxLibraryStart();
 void GfxLibraryClose();
-bool GfxLibraryStarted();
+// The error number of the last failure.
 int32_t GfxErrorNumber();
 
 // Names.

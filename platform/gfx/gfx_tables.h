@@ -1,4 +1,5 @@
-// The graphics library's own tables, shared by its source files and by nothing else.
+// The graphics library's own tables, shared by its source files and, to look into them, by the
+// tests' support code; by nothing else.
 #pragma once
 
 #include <cstdint>
@@ -106,5 +107,8 @@ void ResizeClientBuffer(Window& window, int32_t width, int32_t height);
 // Hands the window's whole client buffer, or one rectangle of it, to the desktop.
 void PresentWindow(int32_t number, const raster::Rect& dirty);
 void PresentWholeWindow(int32_t number);
+
+// Turns the desktop's waiting events into queued messages, without blocking.
+void TakeWaitingEvents();
 
 }  // namespace gfx

@@ -19,8 +19,6 @@ struct GridGeometry {
 
 int32_t GfxGridGeometry(int32_t grid, GridGeometry& geometry);
 int32_t GfxMoveGrid(int32_t grid, int32_t x, int32_t y, int32_t width, int32_t height);
-SlotFunction GfxGridFunction(int32_t grid);
-int32_t GfxGridCount();  // the highest grid number handed out so far
 SlotFunction GfxWindowFunction(int32_t window);
 bool GfxWindowVisible(int32_t window);
 int32_t GfxSetClientSize(int32_t window, int32_t width, int32_t height);
@@ -32,18 +30,9 @@ int32_t GfxFillPixels(int32_t grid, int32_t colour, int32_t x, int32_t y, int32_
                       int32_t height);
 int32_t GfxBlendMask(int32_t grid, int32_t colour, int32_t x, int32_t y,
                      const backend::TextMask& mask);
-// Reads one pixel of the window (0xAARRGGBB), (x, y) relative to the grid.
-int32_t GfxReadPixel(int32_t grid, int32_t x, int32_t y, uint32_t& pixel);
 
 // One line of text as coverage, through the desktop's font service.
 bool GfxTextLine(std::string_view text, int32_t pixelSize, backend::TextMask& mask);
-
-// Queues a message for a window's function (window, message, v0..v3, r0, r1).
-int32_t GfxPostMessage(int32_t window, int32_t message, int32_t v0, int32_t v1, int32_t v2,
-                       int32_t v3, int32_t r0, int32_t r1);
-// Handles the desktop events that are waiting, without blocking; returns how many messages
-// are queued afterwards.
-int32_t GfxPendingMessages();
 
 // Colour numbers: a palette entry 25 r + 5 g + b over five levels; a low byte of 0 takes the
 // colour from the upper three bytes (0xRRGGBB00); above 124 means 124.

@@ -129,13 +129,3 @@ int32_t GfxMoveGrid(int32_t grid, int32_t x, int32_t y, int32_t width, int32_t h
   found->height = height;
   return 0;
 }
-
-SlotFunction GfxGridFunction(int32_t grid) {
-  const gfx::Grid* found = gfx::FindGrid(grid);
-  return found == nullptr ? nullptr : found->function;
-}
-
-int32_t GfxGridCount() {
-  const gfx::Tables& t = State();
-  return t.grids.empty() ? 0 : static_cast<int32_t>(t.grids.size()) - 1;
-}

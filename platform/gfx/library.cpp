@@ -32,10 +32,6 @@ void GfxLibraryClose() {
   t = {};
 }
 
-bool GfxLibraryStarted() {
-  return State().started;
-}
-
 int32_t GfxErrorNumber() {
   return State().error;
 }

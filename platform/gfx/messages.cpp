@@ -66,12 +66,6 @@ void Translate(const backend::Event& event) {
   }
 }
 
-void TakeWaitingEvents() {
-  backend::Event event;
-  while (backend::PollEvent(event))
-    Translate(event);
-}
-
 // Calls the window's function with the first queued message.
 void DispatchFirst() {
   Message m = State().queue.front();
@@ -84,6 +78,12 @@ void DispatchFirst() {
 }
 
 }  // namespace
+
+void TakeWaitingEvents() {
+  backend::Event event;
+  while (backend::PollEvent(event))
+    Translate(event);
+}
 
 }  // namespace gfx
 
@@ -104,18 +104,4 @@ int32_t DispatchQueuedMessages(int32_t count) {
     if (!State().started) break;  // a window function closed the library
   }
   return 0;
-}
-
-int32_t GfxPostMessage(int32_t window, int32_t message, int32_t v0, int32_t v1, int32_t v2,
-                       int32_t v3, int32_t r0, int32_t r1) {
-  if (gfx::FindWindow(window) == nullptr) return -1;
-  if (message < 1) return gfx::Fail(kGfxErrorBadArgument);
-  gfx::Queue({window, message, v0, v1, v2, v3, r0, r1});
-  return 0;
-}
-
-int32_t GfxPendingMessages() {
-  if (!State().started) return gfx::Fail(kGfxErrorNotStarted);
-  gfx::TakeWaitingEvents();
-  return static_cast<int32_t>(State().queue.size());
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/gfx/gfx.h"
-#include "platform/gfx/gfx_toolkit.h"
 #include "platform/rt/runtime.h"
+#include "tests/support/gfx_probe.h"
 
 namespace {
 

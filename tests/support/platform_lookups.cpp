@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gfx/gfx.h"
+#include "tests/support/gfx_probe.h"
 
 int32_t Msg(std::string_view name) {
   int32_t number = 0;

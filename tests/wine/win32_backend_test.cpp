@@ -9,6 +9,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/win32/win32_context.h"
 #include "platform/backend/win32/win32_process.h"
+#include "tests/support/win32/win32_window_handle.h"
 
 namespace {
 

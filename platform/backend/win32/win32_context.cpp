@@ -23,11 +23,6 @@ WindowRecord* FindWindowRecord(Win32Context& context, HWND hwnd) {
   return nullptr;
 }
 
-HWND WindowHandle(int32_t key) {
-  const WindowRecord* record = FindWindowRecord(Context(), key);
-  return record == nullptr ? nullptr : record->hwnd;
-}
-
 BITMAPINFO TopDownDib(int32_t width, int32_t height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

@@ -61,9 +61,6 @@ Win32Context& Context();
 WindowRecord* FindWindowRecord(Win32Context& context, int32_t key);
 WindowRecord* FindWindowRecord(Win32Context& context, HWND hwnd);
 
-// The window handle behind a key (for tests that talk to the window directly); null if none.
-HWND WindowHandle(int32_t key);
-
 // The window classes: one for framed windows, one for windows without a frame.
 inline constexpr wchar_t kFramedClass[] = L"TavorinFramedWindow";
 inline constexpr wchar_t kPlainClass[] = L"TavorinPlainWindow";

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/sdl_test_hooks.h"
+#include "tests/support/sdl/sdl_test_hooks.h"
 
 #include <cstddef>
 

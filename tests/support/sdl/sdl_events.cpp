@@ -1,8 +1,8 @@
-#include "tests/support/sdl_events.h"
+#include "tests/support/sdl/sdl_events.h"
 
 #include <SDL.h>
 
-#include "platform/backend/sdl/sdl_test_hooks.h"
+#include "tests/support/sdl/sdl_test_hooks.h"
 
 namespace {
 
