@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows program with mingw-w64 and tests it under Wine: checks that every program
-# imports system DLLs only, runs the test programs (build-win32/tests/*.exe) and then the smoke
-# test of the real program (tests/wine/test_wine_smoke.py), in a private Xvfb without a window
-# manager and a fresh Wine prefix under a temporary folder. Installs what is missing first. Prints
-# a summary and exits non-zero only when something failed.
+# imports system DLLs only and that tavorin.exe holds no test seam, runs the test programs
+# (build-win32/tests/*.exe) and then the smoke test of the real program
+# (tests/wine/test_wine_smoke.py), in a private Xvfb without a window manager and a fresh Wine
+# prefix under a temporary folder. Installs what is missing first. Prints a summary and exits
+# non-zero only when something failed.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-win32
@@ -56,6 +57,14 @@ for exe in "${programs[@]}"; do
   done < <(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ {print $3}')
 done
 note "imports checked in ${#programs[@]} programs"
+
+echo "== test seams"
+if seams=$(ctest --test-dir "$build" -L seams --output-on-failure 2>&1); then
+  note "no test seam in tavorin.exe"
+else
+  failed+=("test seams in tavorin.exe")
+  echo "$seams" >&2
+fi
 
 tmp=$(mktemp -d)
 export WINEPREFIX=$tmp/prefix
