@@ -5,27 +5,18 @@
 #include "game/routines.h"
 #include "game/state.h"
 #include "platform/backend/backend.h"
-#include "platform/rt/runtime.h"
+#include "tests/support/game_start.h"
 
 namespace {
 
-int32_t NoEntry() {
-  return 0;
-}
-
-// Starts the platform and sets the board up once, as the program's start-up does.
+// The program as it waits for the first click, once, with its picture on the screen.
 void StartBoardOnce() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  static int marker;
-  RuntimeMain(&marker, nullptr, "", 10, WinMain, NoEntry, 0, 0);
-  ModulePrologue();
-  RegisterGuiNames();
-  InitGameData();
-  CreateWindows();
-  SetUpBoard();
-  backend::Flush();
+  static const bool started = [] {
+    StartGameWithBoard();
+    backend::Flush();
+    return true;
+  }();
+  (void)started;
 }
 
 // The pause is its 10,000,000 stored increments: milliseconds (about 3 ms, near one increment

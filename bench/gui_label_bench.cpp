@@ -5,13 +5,9 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gui/gui.h"
 #include "platform/rt/array.h"
-#include "platform/rt/runtime.h"
+#include "tests/support/platform_fixture.h"
 
 namespace {
-
-int32_t NoEntry() {
-  return 0;
-}
 
 int32_t Msg(const char* name) {
   int32_t number = 0;
@@ -23,8 +19,7 @@ int32_t Msg(const char* name) {
 int32_t LabelOnce() {
   static int32_t label = 0;
   if (label != 0) return label;
-  static int marker;
-  RuntimeMain(&marker, nullptr, "", 10, WinMain, NoEntry, 0, 0);
+  StartPlatformOnce();
   Slot window, create = Msg("WindowCreate"), x = 322, y = 282, w = 308, h = 80, type = 0, display;
   GuiWindow(window, create, x, y, w, h, type, display);
   Slot grid, labelCreate = Msg("Create"), lx = 4, ly = 4, lw = 296, lh = 68, r0 = window.number,

@@ -28,9 +28,12 @@
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
 #include "tests/support/desktop_input.h"
+#include "tests/support/game_start.h"
 #include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
+#include "tests/support/platform_lookups.h"
 #include "tests/support/reference_rules.h"
+#include "tests/support/rules_cases.h"
 #include "tests/support/watchdog.h"
 
 namespace {
@@ -90,13 +93,7 @@ int32_t EventsFromEnvironment() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The platform and the game, started the way Entry starts them.
-
-int32_t WindowOf(int32_t grid) {
-  GridGeometry geometry;
-  GfxGridGeometry(grid, geometry);
-  return geometry.window;
-}
+// What the game holds.
 
 Position BoardNow() {
   Position position{};
@@ -199,12 +196,7 @@ class HostileRun {
   }
 
   void Start() {
-    StartPlatformOnce();
-    ModulePrologue();
-    RegisterGuiNames();
-    InitGameData();
-    CreateWindows();
-    SetUpBoard();
+    StartGameWithBoard();
     boardWindow_ = WindowOf(boardGrid);
     gameOverWindow_ = WindowOf(gameOverGrid);
     if (boardWindow_ == 0 || gameOverWindow_ == 0) Fail("the windows were not made");
@@ -555,68 +547,56 @@ TEST(HostileWindowSizes, ResizesBeyondTheLargestWindowAreClamped) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The reference rules themselves, on the worked examples of the rules: the runs above trust
-// them as their judge.
+// The reference rules themselves, held to the worked examples of the rules that the game's own
+// rules are held to (game_rules_test): the runs above trust them as their judge.
 
-Position With(const std::vector<int32_t>& black, const std::vector<int32_t>& white) {
+Position With(const Stones& stones) {
   Position position = reference::EmptyBoard();
-  for (int32_t c : black)
+  for (int32_t c : stones.black)
     position.at(static_cast<size_t>(c)) = reference::kBlack;
-  for (int32_t c : white)
+  for (int32_t c : stones.white)
     position.at(static_cast<size_t>(c)) = reference::kWhite;
   return position;
 }
 
-TEST(ReferenceRules, ScoresOfTheWorkedExamples) {
-  struct Case {
-    std::vector<int32_t> black, white;
-    int32_t cell;
-    int64_t score;
-  };
-  const Case cases[] = {
-      {{}, {}, 11, 3},
-      {{}, {}, 14, 3},
-      {{}, {}, 33, 4},
-      {{}, {}, 44, 104},
-      {{44}, {}, 45, 109},
-      {{42, 43}, {}, 44, 504},
-      {{42, 43}, {}, 41, 102},
-      {{12, 13, 14, 15, 87}, {22, 33, 44, 55}, 11, 1000000},
-      {{12, 13, 14, 15, 87}, {22, 33, 44, 55}, 66, 1000000},
-      {{12, 13, 14, 15, 87}, {22, 33, 44, 55}, 16, 500002},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(reference::Score(With(c.black, c.white), c.cell), c.score) << "cell " << c.cell;
+TEST(ReferenceRules, FiveOfTheWorkedExamples) {
+  for (const FiveCase& test : FiveCases()) {
+    SCOPED_TRACE(test.name);
+    Cells own = test.own;
+    own.push_back(test.placed);
+    Position position = With(test.black ? Stones{own, test.other} : Stones{test.other, own});
+    const int16_t colour = test.black ? reference::kBlack : reference::kWhite;
+    EXPECT_EQ(reference::CompletesFive(position, test.placed, colour), test.reports > 0);
+    // The square counts as the colour whatever it holds.
+    position.at(static_cast<size_t>(test.placed)) = reference::kEmpty;
+    EXPECT_EQ(reference::CompletesFive(position, test.placed, colour), test.reports > 0);
   }
 }
 
-TEST(ReferenceRules, AnswersAndEndsOfTheWorkedExamples) {
-  EXPECT_EQ(reference::Answer(With({44}, {})), 45);
-  EXPECT_EQ(reference::Answer(With({44, 43}, {45})), 54);
-  EXPECT_EQ(reference::Answer(With({44, 43, 42}, {45, 54})), 36);
-  EXPECT_EQ(reference::Answer(With({12, 13, 14, 15, 87}, {22, 33, 44, 55})), 11);
-
-  // A full board without a five, then the bottom row of columns 1 to 4 white and column 5 open.
-  std::vector<int32_t> black, white;
-  for (int32_t column = 1; column <= 8; ++column) {
-    for (int32_t row = 1; row <= 8; ++row)
-      ((column + 2 * row) % 4 <= 1 ? black : white).push_back(10 * column + row);
+TEST(ReferenceRules, ScoresAndAnswersOfTheWorkedExamples) {
+  for (const ScoreCase& test : ScoreCases()) {
+    SCOPED_TRACE(test.name);
+    const Position position = With(test.position);
+    for (auto [square, score] : test.scores)
+      EXPECT_EQ(reference::Score(position, square), score) << "square " << square;
+    if (test.answer != 0) {
+      EXPECT_EQ(reference::Answer(position), test.answer);
+    }
   }
-  const Position full = With(black, white);
-  EXPECT_FALSE(reference::CanStillMakeFive(full, reference::kWhite));
-  EXPECT_FALSE(reference::CanStillMakeFive(full, reference::kBlack));
-  Position open = full;
-  for (int32_t c : {11, 21, 31, 41})
-    open.at(static_cast<size_t>(c)) = reference::kWhite;
-  open.at(51) = reference::kEmpty;
-  EXPECT_TRUE(reference::CanStillMakeFive(open, reference::kWhite));
-  EXPECT_FALSE(reference::CanStillMakeFive(open, reference::kBlack));
-  EXPECT_EQ(reference::PersonMoves(open, 51).outcome, Outcome::kDraw);
+}
 
-  EXPECT_TRUE(reference::CompletesFive(With({12, 13, 15, 16}, {}), 14, reference::kBlack));
-  EXPECT_FALSE(reference::CompletesFive(With({12, 13, 15, 16}, {}), 14, reference::kWhite));
-  EXPECT_FALSE(reference::CompletesFive(With({16, 17, 18, 21, 22}, {}), 15, reference::kBlack))
-      << "no run goes on across the border into the next column";
+TEST(ReferenceRules, RoomForFiveOfTheWorkedExamples) {
+  for (const NoFiveCase& test : NoFiveCases()) {
+    SCOPED_TRACE(test.name);
+    const Position position = With(test.position);
+    EXPECT_EQ(!reference::CanStillMakeFive(position, reference::kWhite), test.whiteBlocked == 1);
+    EXPECT_EQ(!reference::CanStillMakeFive(position, reference::kBlack), test.blackBlocked == 1);
+  }
+  // Black on the last square with room for five ends the game undecided, without an answer.
+  const reference::Turn turn =
+      reference::PersonMoves(With(FullBoardWith({}, {11, 21, 31, 41}, {51})), 51);
+  EXPECT_EQ(turn.outcome, Outcome::kDraw);
+  EXPECT_EQ(turn.white, 0);
 }
 
 TEST(ReferenceRules, PixelsToCells) {

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+// Squares of the board, by index (10 x column + row).
+using Cells = std::vector<int32_t>;
 
 // The scaled centre of the square with this index (10 x column + row).
 int32_t CentreX(int32_t index);

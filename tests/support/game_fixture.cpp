@@ -1,4 +1,4 @@
-// The game started through its own routines, in the program's order.
+// A fresh board per test, and counts of the board model.
 #include "tests/support/game_fixture.h"
 
 #include <algorithm>
@@ -6,18 +6,6 @@
 #include "game/routines.h"
 #include "game/state.h"
 #include "tests/support/platform_fixture.h"
-
-void StartGame() {
-  StartPlatformOnce();
-  ModulePrologue();
-  RegisterGuiNames();
-  InitGameData();
-}
-
-void StartGameWithWindows() {
-  StartGame();
-  CreateWindows();
-}
 
 int32_t CountCells(int16_t cell) {
   return static_cast<int32_t>(std::count(board.Cells().begin(), board.Cells().end(), cell));

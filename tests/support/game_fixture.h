@@ -1,19 +1,13 @@
-// The game's start-up inside a test program, as the program's own start does it, and a fixture
-// that gives every test a fresh board window.
+// A fixture that gives every test a fresh board window, after the game's start-up once per test
+// program.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
-// Squares of the board, by index (10 x column + row).
-using Cells = std::vector<int32_t>;
-
-// The platform once, then the module prologue, the name registration and the program data.
-void StartGame();
-// StartGame, then the windows the program makes before its board.
-void StartGameWithWindows();
+#include "tests/support/board_points.h"
+#include "tests/support/game_start.h"
 
 // How many cells of the board model hold the value.
 int32_t CountCells(int16_t cell);
