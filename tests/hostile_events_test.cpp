@@ -1,7 +1,8 @@
 // Hostile desktop traffic against the real game: long seeded runs of random presses (every
-// button and modifier, anywhere, also far outside the window), repeated presses, presses queued
-// behind a move's blinking, expose and resize storms, and the game-over window shown, hidden and
-// closed, all through the real backend and the game's real message loop. After every message
+// button and modifier, anywhere, also far outside the window), presses from outside the client
+// area, which must place nothing, repeated presses, presses queued behind a move's blinking,
+// expose and resize storms, and the game-over window shown, hidden and closed, all through the
+// real backend and the game's real message loop. After every message
 // the board must be sound and every move must be the one the reference rules predict. Each run
 // ends with the board window's close box, which must end the process with status 0, so each
 // runs in a child process.
@@ -131,7 +132,8 @@ struct Queued {
   bool press = false;  // else the game-over window's close box
   int32_t x = 0;       // as the desktop delivers it
   int32_t y = 0;
-  int32_t number = 0;  // of the event in the run
+  int32_t number = 0;    // of the event in the run
+  bool outside = false;  // a press from outside the client area, which must place nothing
 };
 
 class HostileRun {
@@ -206,6 +208,29 @@ class HostileRun {
 
   // -- the events ------------------------------------------------------------------------------
 
+  // One kind of desktop traffic: how often it comes among the others, and what makes it.
+  struct Kind {
+    int32_t weight;
+    void (HostileRun::*push)();
+  };
+  // The mix of a run, in weights per thousand or so, and of a storm; each kind is one row. Presses
+  // cost next to nothing, window traffic more.
+  static const std::vector<Kind> kKinds;
+  static const std::vector<Kind> kStormKinds;
+
+  void PushOneOf(const std::vector<Kind>& kinds) {
+    int64_t total = 0;
+    for (const Kind& kind : kinds)
+      total += kind.weight;
+    int64_t pick = static_cast<int64_t>(Below(static_cast<uint64_t>(total)));
+    for (const Kind& kind : kinds) {
+      if (pick < kind.weight) return (this->*kind.push)();
+      pick -= kind.weight;
+    }
+  }
+  void PushRandomEvent() { PushOneOf(kKinds); }
+  void PushStormEvent() { PushOneOf(kStormKinds); }
+
   int32_t RandomCoordinate(int32_t size) {
     switch (Below(8)) {
       case 0: {  // on or just past an edge of the grid
@@ -223,30 +248,85 @@ class HostileRun {
     }
   }
 
+  // A coordinate at `edge` or past it, near or far.
+  int32_t Past(int32_t edge) {
+    switch (Below(4)) {
+      case 0:
+        return edge;
+      case 1:
+        return edge + static_cast<int32_t>(Below(8));
+      case 2:
+        return edge + static_cast<int32_t>(Below(30000));
+      default:
+        return INT32_MAX - static_cast<int32_t>(Below(2));
+    }
+  }
+
   int32_t RandomButton() {
     if (OneIn(40)) return OneIn(2) ? 0 : 255;
     return static_cast<int32_t>(1 + Below(5));
   }
 
-  // A press near the centre of a square: the square the computer would take now, which keeps
-  // the person in the game for longer than presses at random would.
-  void PressOnSquare(int32_t cell) {
-    const int32_t x = (cell / 10 * 100 - 50) * 550 / 800 + static_cast<int32_t>(Below(41)) - 20;
-    const int32_t y = (850 - cell % 10 * 100) * 456 / 800 + static_cast<int32_t>(Below(31)) - 15;
-    Press(x, y);
-  }
-
-  void Press(int32_t x, int32_t y) {
+  void Press(int32_t x, int32_t y, bool outside = false) {
     const int32_t button = RandomButton();
     const int32_t keys = Below(4) == 0 ? static_cast<int32_t>(Below(16)) : 0;
     const int32_t number = ++number_;
     const test_desktop::Point at = test_desktop::Press(boardWindow_, x, y, button, keys);
     Log(std::to_string(number) + " press board " + std::to_string(at.x) + " " +
-        std::to_string(at.y) + " button " + std::to_string(button) + " keys " +
-        std::to_string(keys));
-    queue_.push_back({true, at.x, at.y, number});
+        std::to_string(at.y) + (outside ? " outside" : "") + " button " + std::to_string(button) +
+        " keys " + std::to_string(keys));
+    queue_.push_back({true, at.x, at.y, number, outside});
     lastX_ = at.x;
     lastY_ = at.y;
+  }
+
+  // A press near the centre of the square the computer would take now, which keeps the person
+  // in the game for longer than presses at random would.
+  void PressWhereTheComputerWouldPlay() {
+    const int32_t cell = ended_ ? 0 : reference::Answer(expected_);
+    if (cell == 0) return PressAnywhere();
+    const int32_t x = (cell / 10 * 100 - 50) * 550 / 800 + static_cast<int32_t>(Below(41)) - 20;
+    const int32_t y = (850 - cell % 10 * 100) * 456 / 800 + static_cast<int32_t>(Below(31)) - 15;
+    Press(x, y);
+  }
+
+  void PressAnywhere() { Press(RandomCoordinate(551), RandomCoordinate(457)); }
+
+  // The last press again: after its move the square holds a stone.
+  void PressAgain() { Press(lastX_, lastY_); }
+
+  // A press from outside the client area, as the desktop delivers one while the window holds the
+  // mouse: left of it or above it, or past its right or bottom edge and the board grid's.
+  void PressOutsideTheClientArea() {
+    const test_desktop::WindowFacts facts = test_desktop::Facts(boardWindow_);
+    const int32_t right = std::max(facts.width, 551);
+    const int32_t bottom = std::max(facts.height, 457);
+    int32_t x = RandomCoordinate(right);
+    int32_t y = RandomCoordinate(bottom);
+    switch (Below(4)) {
+      case 0:
+        x = -1 - Past(0);
+        break;
+      case 1:
+        y = -1 - Past(0);
+        break;
+      case 2:
+        x = Past(right);
+        break;
+      default:
+        y = Past(bottom);
+        break;
+    }
+    Press(x, y, true);
+  }
+
+  void PressOnTheGameOverWindow() {
+    const int32_t x = RandomCoordinate(300);
+    const int32_t y = RandomCoordinate(120);
+    const int32_t button = RandomButton();
+    Log(std::to_string(++number_) + " press game-over " + std::to_string(x) + " " +
+        std::to_string(y) + " button " + std::to_string(button));
+    test_desktop::Press(gameOverWindow_, x, y, button);
   }
 
   // Mostly ordinary sizes, now and then a large one, rarely one beyond what a window may be.
@@ -264,13 +344,18 @@ class HostileRun {
         std::to_string(size.second));
     test_desktop::Resize(window, size.first, size.second);
   }
+  void ResizeTheBoard() { Resize(boardWindow_, "board"); }
+  void ResizeTheGameOverWindow() { Resize(gameOverWindow_, "game-over"); }
 
-  void Expose(int32_t window, const char* name) {
+  void Uncover(int32_t window, const char* name) {
     Log(std::to_string(++number_) + " expose " + name);
     test_desktop::Uncover(window);
   }
+  void UncoverTheBoard() { Uncover(boardWindow_, "board"); }
+  void UncoverTheGameOverWindow() { Uncover(gameOverWindow_, "game-over"); }
 
-  void ShowOrHideGameOver(bool show) {
+  void ShowOrHideTheGameOverWindow() {
+    const bool show = OneIn(2);
     Log(std::to_string(++number_) + (show ? " show game-over" : " hide game-over"));
     GuiSendMessage(gameOverGrid, show ? msgShowWindow : msgHideWindow, 0, 0, 0, 0, 0, 0);
     gameOverShown_ = show;
@@ -278,62 +363,10 @@ class HostileRun {
       Fail(std::string("the game-over window did not ") + (show ? "show" : "hide"));
   }
 
-  void CloseGameOver() {
+  void CloseTheGameOverWindow() {
     Log(std::to_string(++number_) + " close game-over");
     test_desktop::CloseBox(gameOverWindow_);
     queue_.push_back({false, 0, 0, number_});
-  }
-
-  // Weights per thousand; presses cost next to nothing, window traffic more. While the game
-  // runs, some presses go where the computer would play.
-  void PushRandomEvent() {
-    const uint64_t pick = Below(1000);
-    if (pick < 450 && !ended_ && !OneIn(5)) {
-      const int32_t cell = reference::Answer(expected_);
-      if (cell != 0) PressOnSquare(cell);
-    } else if (pick < 450) {
-      Press(RandomCoordinate(551), RandomCoordinate(457));
-    } else if (pick < 600) {
-      // The last press again: after its move the square holds a stone.
-      Press(lastX_, lastY_);
-    } else if (pick < 650) {
-      const int32_t x = RandomCoordinate(300);
-      const int32_t y = RandomCoordinate(120);
-      const int32_t button = RandomButton();
-      Log(std::to_string(++number_) + " press game-over " + std::to_string(x) + " " +
-          std::to_string(y) + " button " + std::to_string(button));
-      test_desktop::Press(gameOverWindow_, x, y, button);
-    } else if (pick < 710) {
-      Expose(boardWindow_, "board");
-    } else if (pick < 730) {
-      Expose(gameOverWindow_, "game-over");
-    } else if (pick < 740) {
-      Resize(boardWindow_, "board");
-    } else if (pick < 745) {
-      Resize(gameOverWindow_, "game-over");
-    } else if (pick < 805) {
-      ShowOrHideGameOver(OneIn(2));
-    } else {
-      CloseGameOver();
-    }
-  }
-
-  // A storm: nothing but exposes and resizes of both windows.
-  void PushStormEvent() {
-    switch (Below(6)) {
-      case 0:
-        Resize(boardWindow_, "board");
-        break;
-      case 1:
-        Resize(gameOverWindow_, "game-over");
-        break;
-      case 2:
-        Expose(gameOverWindow_, "game-over");
-        break;
-      default:
-        Expose(boardWindow_, "board");
-        break;
-    }
   }
 
   // -- the checks ------------------------------------------------------------------------------
@@ -358,7 +391,7 @@ class HostileRun {
 
   // A press that waited: it moves only on an empty square of a running game.
   bool WouldMove(const Queued& q) const {
-    if (ended_) return false;
+    if (ended_ || q.outside) return false;
     const int32_t cell = reference::CellAtPixel(q.x, q.y);
     return cell >= 0 && expected_.at(static_cast<size_t>(cell)) == reference::kEmpty;
   }
@@ -450,7 +483,7 @@ class HostileRun {
     // Behind, among and before a few more presses: nothing after the close box is handled.
     const int32_t before = static_cast<int32_t>(Below(4));
     for (int32_t i = 0; i < before; ++i)
-      Press(RandomCoordinate(551), RandomCoordinate(457));
+      PressAnywhere();
     Log(std::to_string(++number_) + " close board");
     if (const char* directory = std::getenv("TAVORIN_HOSTILE_LOG")) {
       WriteLog(std::string(directory) + "/hostile_seed_" + std::to_string(seed_) + ".log",
@@ -461,7 +494,7 @@ class HostileRun {
     std::fflush(stderr);
     test_desktop::CloseBox(boardWindow_);
     for (int32_t i = 0; i < 3; ++i)
-      Press(RandomCoordinate(551), RandomCoordinate(457));
+      PressAnywhere();
     while (GfxPendingMessages() > 0) {
       DispatchQueuedMessages(1);
       CheckAfterMessage();
@@ -484,6 +517,29 @@ class HostileRun {
   std::deque<Queued> queue_;
   int32_t lastX_ = 275;
   int32_t lastY_ = 228;
+};
+
+// The mix of a run: while the game goes on, most presses go where the computer would play.
+const std::vector<HostileRun::Kind> HostileRun::kKinds = {
+    {360, &HostileRun::PressWhereTheComputerWouldPlay},
+    {90, &HostileRun::PressAnywhere},
+    {150, &HostileRun::PressAgain},
+    {50, &HostileRun::PressOutsideTheClientArea},
+    {50, &HostileRun::PressOnTheGameOverWindow},
+    {60, &HostileRun::UncoverTheBoard},
+    {20, &HostileRun::UncoverTheGameOverWindow},
+    {10, &HostileRun::ResizeTheBoard},
+    {5, &HostileRun::ResizeTheGameOverWindow},
+    {60, &HostileRun::ShowOrHideTheGameOverWindow},
+    {195, &HostileRun::CloseTheGameOverWindow},
+};
+
+// A storm: nothing but exposes and resizes of both windows.
+const std::vector<HostileRun::Kind> HostileRun::kStormKinds = {
+    {1, &HostileRun::ResizeTheBoard},
+    {1, &HostileRun::ResizeTheGameOverWindow},
+    {1, &HostileRun::UncoverTheGameOverWindow},
+    {3, &HostileRun::UncoverTheBoard},
 };
 
 std::string SeedName(const testing::TestParamInfo<uint64_t>& info) {
