@@ -3,8 +3,10 @@
 // window procedure of the real window for the Win32 backend. Also what a window shows. Each
 // backend's test support implements it; the programs never contain it.
 //
-// Traffic goes in the order sent and arrives with the next look at the desktop's events
-// (DispatchQueuedMessages, or GfxPendingMessages of tests/support/gfx_probe.h).
+// Traffic arrives with the next look at the desktop's events (DispatchQueuedMessages, or
+// GfxPendingMessages of tests/support/gfx_probe.h), in the order sent; only a resize, which the
+// desktop carries out at once, may be reported ahead of traffic sent before it, and the end of
+// the session behind traffic sent after it.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +43,8 @@ void CloseBox(int32_t key);
 // The window is uncovered: all of it must be painted again.
 void Uncover(int32_t key);
 
-// The desktop resizes the client area; it may clamp the size to the window's limits and its own.
+// The desktop resizes the client area now; it may clamp the size to the window's limits and its
+// own.
 void Resize(int32_t key, int32_t width, int32_t height);
 
 // The session ends (or a signal asks the program to end); needs no window.
