@@ -1,5 +1,5 @@
-// The stones, drawn at (stoneX, stoneY) on the board grid, the busy pause between blink steps,
-// and the erasing of a square back to the board colour.
+// The stones, drawn at (stoneX, stoneY) on the board grid, and the erasing of a square back to
+// the board colour.
 #include "game/routines.h"
 #include "game/state.h"
 #include "platform/gfx/gfx.h"
@@ -38,15 +38,4 @@ int32_t EraseStone() {
   FillRectScaled(boardGrid, kLightGreen, static_cast<int32_t>(x1), static_cast<int32_t>(y1),
                  static_cast<int32_t>(x2), static_cast<int32_t>(y2));
   return 0;
-}
-
-// The delay is the loop itself: every increment is stored, so the optimiser keeps all of them.
-void Pause() {
-  const Int32 limit = 10000000;
-  delayCounter = 1;
-  KeepInMemory(delayCounter);
-  while (delayCounter <= limit) {
-    delayCounter = delayCounter + 1;
-    KeepInMemory(delayCounter);
-  }
 }
