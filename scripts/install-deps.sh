@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, play and test Tavorin.
+# Installs the Debian packages needed to build, play and test Tavorin; with --windows also those
+# of the Windows build and its tests under Wine (scripts/windows-test.sh).
 # Does nothing when every package is already installed.
+# Usage: scripts/install-deps.sh [--windows]
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,18 @@ packages=(
   xvfb xauth xdotool python3 python3-xlib openbox x11-utils imagemagick
   desktop-file-utils man-db groff-base
 )
+
+# The mingw-w64 cross compiler and Wine.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+
+case "${1:-}" in
+  "") ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--windows]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
