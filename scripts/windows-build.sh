@@ -6,4 +6,4 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$root" -B "$root/build-win32" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORIN_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DTAVORIN_BACKEND=win32
-cmake --build "$root/build-win32" -j"$(nproc)" "$@"
+cmake --build "$root/build-win32" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "$@"
