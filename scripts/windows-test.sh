@@ -3,30 +3,16 @@
 # imports system DLLs only and that tavorin.exe holds no test seam, runs the test programs
 # (build-win32/tests/*.exe) and then the smoke test of the real program
 # (tests/wine/test_wine_smoke.py), in a private Xvfb without a window manager and a fresh Wine
-# prefix under a temporary folder. Installs what is missing first. Prints a summary and exits
-# non-zero only when something failed.
+# prefix under a temporary folder. Installs what is missing first (scripts/install-deps.sh
+# --windows). Prints a summary and exits non-zero only when something failed.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-win32
 
 # Re-run inside a private X server: Wine needs one even to create a hidden window.
 if [[ "${1:-}" != "--inside-xvfb" ]]; then
-  packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make googletest
-            xvfb xauth xdotool python3 python3-xlib x11-utils)
-  missing=()
-  for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    echo "windows-test: installing ${missing[*]}"
-    sudo=()
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null &&
-      "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null ||
-      { echo "windows-test: FAILED: cannot install ${missing[*]}" >&2; exit 1; }
-  fi
+  "$root/scripts/install-deps.sh" --windows ||
+    { echo "windows-test: FAILED: cannot install what it needs" >&2; exit 1; }
   unset DISPLAY
   exec "$root/scripts/with-xvfb.sh" "$0" --inside-xvfb
 fi
@@ -37,7 +23,8 @@ note() { summary+=("$1"); echo "windows-test: $1"; }
 
 echo "== windows build"
 # On a build failure the programs that could be built are still tested.
-if ! "$root/scripts/windows-build.sh" -- -k; then
+# Below the priority of the tests, which may run next to it (scripts/test.sh).
+if ! nice -n 10 "$root/scripts/windows-build.sh" -- -k; then
   failed+=("the Windows build")
   echo "windows-test: FAILED: the Windows build; testing what was built" >&2
 fi
@@ -92,20 +79,53 @@ fi
 timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
   >"$logs/reg.log" 2>&1 || failed+=("registry setting Managed=N")
 
-echo "== tests under wine"
+# The programs mostly wait on Wine, so they run side by side: each in parts (GoogleTest's
+# shards, so that a long program does not hold up the rest), at most $jobs parts at a time.
+parts=3
+jobs=$(($(nproc) > 4 ? $(nproc) / 2 : 2))
+echo "== tests under wine, in $parts parts each, $jobs parts at a time"
+# run_part EXE INDEX: output to $logs/NAME.INDEX.log; status and seconds to NAME.INDEX.result.
+run_part() {
+  local name start status=0
+  name=$(basename "$1" .exe)
+  start=$SECONDS
+  GTEST_TOTAL_SHARDS=$parts GTEST_SHARD_INDEX=$2 timeout 300 wine "$1" \
+    >"$logs/$name.$2.log" 2>&1 || status=$?
+  echo "$status $((SECONDS - start))" >"$logs/$name.$2.result"
+}
+running=0
+for exe in "$build"/tests/*.exe; do
+  for ((index = 0; index < parts; index++)); do
+    if ((running == jobs)); then
+      wait -n
+      ((running--))
+    fi
+    run_part "$exe" "$index" &
+    ((running++))
+  done
+done
+wait
+
 for exe in "$build"/tests/*.exe; do
   name=$(basename "$exe" .exe)
-  log=$logs/$name.log
-  timeout 300 wine "$exe" >"$log" 2>&1
-  status=$?
-  result=$(tr -d '\r' <"$log" | grep -E '^\[  (PASSED|FAILED)  \]' | head -1)
-  if ((status == 0)); then
-    note "passed $name: ${result:-no result line}"
-  else
-    failed+=("$name (status $status)")
-    echo "windows-test: FAILED $name, status $status; its output ends:" >&2
-    tr -d '\r' <"$log" | tail -40 >&2
+  tests=0 longest=0 bad=()
+  for ((index = 0; index < parts; index++)); do
+    read -r status seconds <"$logs/$name.$index.result"
+    ((seconds > longest)) && longest=$seconds
+    count=$(tr -d '\r' <"$logs/$name.$index.log" |
+      sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' | head -1)
+    tests=$((tests + ${count:-0}))
+    ((status == 0)) || bad+=("$index:$status")
+  done
+  if ((${#bad[@]} == 0)); then
+    note "passed $name in $longest s: $tests tests"
+    continue
   fi
+  failed+=("$name")
+  for part in "${bad[@]}"; do
+    echo "windows-test: FAILED $name, part ${part%%:*}, status ${part#*:}; its output ends:" >&2
+    tr -d '\r' <"$logs/$name.${part%%:*}.log" | tail -40 >&2
+  done
 done
 
 echo "== smoke test of tavorin.exe under wine"
