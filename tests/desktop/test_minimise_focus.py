@@ -3,12 +3,12 @@ another window and back: the next press still places a stone and gets its answer
 
 import subprocess
 
-from Xlib import X
+from Xlib import X, error as xerror
 
 from desk import Desk, GREEN, WHITE, check, main, poll
 
 import games
-from watch import blinked, describe, press_and_watch, square_pixel, wait_board
+from watch import blinked, board_faults, describe, press_and_watch, square_pixel, wait_board
 
 # A window of the test's own, placed well away from the board window.
 OTHER = (900, 700, 200, 120)
@@ -34,6 +34,15 @@ def focused(desk):
 
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def restored(desk, board, stones):
+    """True once the board has the focus and shows its stones; while the window manager is
+    still restoring it, reading it may fail."""
+    try:
+        return focused(desk) == board and not board_faults(desk.capture_client(board), stones)
+    except xerror.XError:
+        return False
 
 
 def play(desk, board, move, stones, when):
@@ -68,6 +77,10 @@ def test(binary):
             desk.check_running("while minimised")
             xdotool("windowactivate", "--sync", board.id)
             poll(lambda: desk.is_viewable(board), 10, "the board window restored")
+            # The press waits until the window manager has given the board the focus and the
+            # board is drawn again: until then the window manager may take the press itself.
+            poll(lambda: restored(desk, board, stones), 10,
+                 "the restored board with the focus and its stones")
             play(desk, board, next(moves), stones, "after minimising and restoring")
         else:
             print("no window manager: minimising is not tried")
