@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/pending_rects.h"
 #include "tests/support/sdl/sdl_events.h"
 #include "tests/support/sdl/sdl_test_hooks.h"
+#include "tests/support/sdl_window_loss.h"
 
 namespace {
 
@@ -249,6 +250,40 @@ TEST_F(BackendWindowTest, MousePressesComeBackWithButtonKeysAndPlace) {
   SDL_SetModState(KMOD_NONE);
 }
 
+TEST_F(BackendWindowTest, PressesOutsideTheClientAreaAreDropped) {
+  struct Place {
+    int32_t x, y;
+    bool inside;
+  };
+  const Place places[] = {
+      {0, 0, true},        {kWidth - 1, kHeight - 1, true},
+      {-1, 10, false},     {10, -1, false},
+      {kWidth, 10, false}, {10, kHeight, false},
+      {-50000, -7, false}, {kWidth + 300, kHeight + 300, false},
+  };
+  for (const Place& place : places)
+    PushMouseDown(kKey, place.x, place.y, SDL_BUTTON_LEFT);
+  PushExposed(kKey);  // marks the end
+  for (const Place& place : places) {
+    if (!place.inside) continue;
+    const Event event = NextEvent();
+    EXPECT_EQ(event.kind, EventKind::kMouseDown);
+    EXPECT_EQ(event.x, place.x);
+    EXPECT_EQ(event.y, place.y);
+  }
+  EXPECT_EQ(NextEvent().kind, EventKind::kExposed) << "a press outside came through";
+
+  // The client area is the one of the moment of the press: a press made before the window
+  // shrank counts, the same press after it does not.
+  PushMouseDown(kKey, kWidth - 5, kHeight - 5, SDL_BUTTON_LEFT);
+  backend::SetClientSize(kKey, kWidth / 2, kHeight / 2);
+  PushMouseDown(kKey, kWidth - 5, kHeight - 5, SDL_BUTTON_LEFT);
+  PushExposed(kKey);
+  EXPECT_EQ(NextEvent().kind, EventKind::kMouseDown);
+  EXPECT_EQ(NextEvent().kind, EventKind::kResized);
+  EXPECT_EQ(NextEvent().kind, EventKind::kExposed) << "a press outside came through";
+}
+
 TEST_F(BackendWindowTest, WindowEventsAndQuitAreTranslatedOthersDropped) {
   // Events the caller is not told about are dropped on the way.
   backend::SdlWithLock([] {
@@ -284,6 +319,77 @@ TEST_F(BackendWindowTest, EventsOfAClosedWindowAreDropped) {
   EXPECT_EQ(NextEvent().kind, EventKind::kExposed);
   Event event;
   EXPECT_FALSE(backend::PollEvent(event));
+}
+
+// Another client destroying a window (simulated through the backend's own path) is reported
+// as its close box; shown again, the window is made anew as it was, pixels and all.
+TEST_F(BackendWindowTest, AWindowLostIsReportedClosedAndMadeAnewWhenShown) {
+  backend::SetTitle(kKey, "GameOver");
+  backend::SetSizeLimits(kKey, 50, 40, 300, 200);
+  Pixels pixels(kWidth, kHeight, 0xFF204060u);
+  pixels.At(3, 4) = 0xFFFFFFFFu;
+  backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
+  backend::Flush();
+  SDL_Window* old = backend::SdlWindowForKey(kKey);
+  int oldX = 0, oldY = 0;
+  SDL_GetWindowPosition(old, &oldX, &oldY);
+
+  ASSERT_TRUE(SimulateForeignDestruction(kKey));
+  ASSERT_TRUE(SimulateForeignDestruction(kKey));  // told once all the same
+  Event event = NextEvent();
+  EXPECT_EQ(event.kind, EventKind::kClose);
+  EXPECT_EQ(event.window, kKey);
+  EXPECT_FALSE(backend::PollEvent(event));
+  EXPECT_FALSE(backend::IsVisible(kKey));
+
+  // What is drawn meanwhile goes nowhere, and is kept.
+  pixels.At(100, 80) = 0xFF00FF00u;
+  backend::Present(kKey, pixels.View(), Rect{100, 80, 1, 1});
+  backend::HideWindow(kKey);
+  backend::Flush();
+
+  backend::ShowWindow(kKey);
+  SDL_Window* fresh = backend::SdlWindowForKey(kKey);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(SDL_GetWindowID(fresh), SDL_GetWindowID(old));
+  EXPECT_TRUE(backend::IsVisible(kKey));
+  EXPECT_STREQ(SDL_GetWindowTitle(fresh), "GameOver");
+  int x = 0, y = 0, width = 0, height = 0, minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+  SDL_GetWindowPosition(fresh, &x, &y);
+  SDL_GetWindowSize(fresh, &width, &height);
+  SDL_GetWindowMinimumSize(fresh, &minWidth, &minHeight);
+  SDL_GetWindowMaximumSize(fresh, &maxWidth, &maxHeight);
+  EXPECT_EQ(x, oldX);
+  EXPECT_EQ(y, oldY);
+  EXPECT_EQ(width, kWidth);
+  EXPECT_EQ(height, kHeight);
+  EXPECT_EQ(minWidth, 50);
+  EXPECT_EQ(minHeight, 40);
+  EXPECT_EQ(maxWidth, 300);
+  EXPECT_EQ(maxHeight, 200);
+  EXPECT_NE(SDL_GetWindowFlags(fresh) & SDL_WINDOW_RESIZABLE, 0u);
+  backend::Flush();
+  EXPECT_EQ(SurfacePixel(0, 0), 0xFF204060u);
+  EXPECT_EQ(SurfacePixel(3, 4), 0xFFFFFFFFu);
+  EXPECT_EQ(SurfacePixel(100, 80), 0xFF00FF00u);
+
+  // The window made anew is an ordinary window again.
+  PushMouseDown(kKey, 5, 6, SDL_BUTTON_LEFT);
+  Drain();
+  ASSERT_TRUE(SimulateForeignDestruction(kKey));
+  EXPECT_EQ(NextEvent().kind, EventKind::kClose);
+}
+
+TEST_F(BackendWindowTest, ACloseWaitingForAWindowMadeAnewIsDropped) {
+  ASSERT_TRUE(SimulateForeignDestruction(kKey));
+  backend::ShowWindow(kKey);  // before the close was read
+  Event event;
+  while (backend::PollEvent(event))
+    EXPECT_NE(event.kind, EventKind::kClose);
+  EXPECT_TRUE(backend::IsVisible(kKey));
+  ASSERT_TRUE(SimulateForeignDestruction(kKey));
+  EXPECT_EQ(NextEvent().kind, EventKind::kClose);
+  EXPECT_FALSE(SimulateForeignDestruction(kKey + 1));  // no such window
 }
 
 TEST(BackendPendingRects, MergesWhatTouchesKeepsApartWhatDoesNot) {

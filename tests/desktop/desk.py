@@ -306,6 +306,19 @@ class Desk:
         subprocess.run(["xdotool", "mousemove", "--window", str(win.id), str(x), str(y),
                         "click", str(button)], check=True)
 
+    def send_click(self, win, x, y, button=1):
+        """A press and release sent by another client (XSendEvent) that say they happened at the
+        client pixel (x, y), wherever the pointer is."""
+        origin = self.root.translate_coords(win, 0, 0)
+        for kind, mask, state in [(xevent.ButtonPress, X.ButtonPressMask, 0),
+                                  (xevent.ButtonRelease, X.ButtonReleaseMask,
+                                   X.Button1Mask << (button - 1))]:
+            event = kind(time=X.CurrentTime, root=self.root, window=win, same_screen=1,
+                         child=X.NONE, root_x=origin.x + x, root_y=origin.y + y, event_x=x,
+                         event_y=y, state=state, detail=button)
+            win.send_event(event, event_mask=mask)
+        self.d.flush()
+
     def close(self, win):
         """What a window manager's close box does: a WM_DELETE_WINDOW client message."""
         protocols = self.atom("WM_PROTOCOLS")

@@ -27,6 +27,12 @@ def press_and_watch(desk, win, presses, watched, timeout=ANSWER_TIMEOUT, during=
     command = ["xdotool"]
     for x, y in presses:
         command += ["mousemove", "--window", str(win.id), str(x), str(y), "click", "1"]
+    return run_and_watch(desk, win, command, watched, timeout, during)
+
+
+def run_and_watch(desk, win, command, watched, timeout=ANSWER_TIMEOUT, during=None):
+    """Runs the input command (xdotool and its steps) in the background and watches the client
+    pixels as press_and_watch does."""
     seen = {p: [] for p in watched}
     cx, cy, _, _ = desk.client_geometry(win)
     sender = subprocess.Popen(command)
@@ -52,7 +58,7 @@ def press_and_watch(desk, win, presses, watched, timeout=ANSWER_TIMEOUT, during=
         if sender.poll() is None:
             sender.kill()
         sender.wait()
-    check(sender.returncode == 0, f"xdotool failed with status {sender.returncode}")
+    check(sender.returncode == 0, f"{command[0]} failed with status {sender.returncode}")
     return seen
 
 

@@ -273,11 +273,17 @@ TEST_F(Win32BackendTest, MousePressesOfEveryButtonBecomeMouseDownEvents) {
       {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON1, XBUTTON1), 5, 6, 4, 0},
       {WM_XBUTTONDOWN, MAKEWPARAM(MK_XBUTTON2 | MK_SHIFT | MK_CONTROL, XBUTTON2), 7, 8, 5,
        backend::kKeyShift | backend::kKeyControl},
-      // Positions left of or above the client area (a press held while dragging) stay signed.
-      {WM_LBUTTONDOWN, MK_LBUTTON, -3, -4, 1, 0},
   };
   for (const Press& p : presses) {
     PostMessageW(hwnd, p.message, p.wParam,
+                 MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+  }
+  // Presses outside the client area, as a captured mouse brings them, are nobody's.
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const POINT outside[] = {{-3, -4}, {-1, 10}, {10, -1}, {client.right, 10}, {10, client.bottom}};
+  for (const POINT& p : outside) {
+    PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON,
                  MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
   }
   // Releases, double clicks of another class style and moves are not reported.
@@ -317,6 +323,58 @@ TEST_F(Win32BackendTest, ClosingAWindowDropsItsQueuedEvents) {
   const std::vector<Event> events = Drain();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].window, 53);
+}
+
+// A window destroyed without CloseWindow (as the system may destroy the thread's windows) is
+// reported as its close box; shown again, it is made anew as it was, pixels and all.
+TEST_F(Win32BackendTest, AWindowDestroyedByOthersIsReportedClosedAndMadeAnewWhenShown) {
+  HWND old = Open(55, 260, 140);
+  backend::SetTitle(55, "GameOver");
+  RECT oldClient{};
+  GetClientRect(old, &oldClient);
+  const std::vector<uint32_t> pattern = Pattern(kWidth, kHeight, 7);
+  PresentAll(55, pattern);
+  DestroyWindow(old);
+  std::vector<Event> events = Drain();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, EventKind::kClose);
+  EXPECT_EQ(events[0].window, 55);
+  EXPECT_FALSE(backend::IsVisible(55));
+  EXPECT_EQ(backend::win32::WindowHandle(55), nullptr);
+  backend::HideWindow(55);
+  backend::SetClientSize(55, kWidth * 2, kHeight);
+  const std::vector<uint32_t> later = Pattern(kWidth, kHeight, 91);
+  PresentAll(55, later);  // kept for the window made anew
+
+  backend::ShowWindow(55);
+  HWND fresh = backend::win32::WindowHandle(55);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(IsWindow(fresh));
+  EXPECT_TRUE(backend::IsVisible(55));
+  wchar_t title[32] = {};
+  GetWindowTextW(fresh, title, 32);
+  EXPECT_EQ(std::wstring(title), L"GameOver");
+  RECT client{};
+  GetClientRect(fresh, &client);
+  EXPECT_EQ(client.right, oldClient.right);
+  EXPECT_EQ(client.bottom, oldClient.bottom);
+  POINT origin{0, 0};
+  ClientToScreen(fresh, &origin);
+  EXPECT_EQ(origin.x, 260);
+  EXPECT_EQ(origin.y, 140);
+  UpdateWindow(fresh);
+  const std::vector<uint32_t> shown = ReadClient(fresh, kWidth, kHeight);
+  for (size_t i = 0; i < shown.size(); ++i)
+    ASSERT_EQ(shown[i], backend::win32::ToDibPixel(later[i])) << "pixel " << i;
+  for (const Event& event : Drain())
+    EXPECT_NE(event.kind, EventKind::kClose);
+
+  // A close still waiting when the window is made anew was about the window that went.
+  DestroyWindow(fresh);
+  backend::ShowWindow(55);
+  for (const Event& event : Drain())
+    EXPECT_NE(event.kind, EventKind::kClose);
+  EXPECT_TRUE(backend::IsVisible(55));
 }
 
 TEST_F(Win32BackendTest, QuitAndEndOfSessionBecomeQuit) {

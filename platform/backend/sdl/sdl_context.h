@@ -27,10 +27,20 @@ struct Staging {
   PendingRects pending;
 };
 
+// An X window's id (Xlib's XID), kept without Xlib's header, whose names clash with ours.
+using XWindowId = unsigned long;
+
 struct WindowRecord {
   int32_t key = 0;
   SDL_Window* window = nullptr;
   uint32_t sdlId = 0;
+  XWindowId xWindow = 0;  // under the X11 driver; 0 under any other
+  // Its desktop window was destroyed by someone else; the SDL window is a shell until it is
+  // made anew (see RemakeLostWindow).
+  bool lost = false;
+  // The client size as the events handed out so far tell it: the size a press came in.
+  int32_t width = 0;
+  int32_t height = 0;
   int32_t wantX = 0;  // where the client area was asked to be
   int32_t wantY = 0;
   bool shown = false;   // shown at least once
@@ -40,6 +50,16 @@ struct WindowRecord {
   int32_t surfaceWidth = 0;
   int32_t surfaceHeight = 0;
   Staging staging;
+};
+
+// The latest X button press SDL passed on, with the point where it happened: SDL's own button
+// event carries the pointer's latest known position instead.
+struct XPress {
+  bool valid = false;
+  XWindowId window = 0;
+  int32_t button = 0;  // in SDL's numbering
+  int32_t x = 0;
+  int32_t y = 0;
 };
 
 struct SdlContext {
@@ -53,6 +73,14 @@ struct SdlContext {
 
   // Changed only while holding both locks, so either lock is enough to read it.
   std::map<int32_t, std::unique_ptr<WindowRecord>> windows;
+
+  // Under the X11 driver (sdlMutex): X events reach the queue as SDL_SYSWMEVENT, the press
+  // that SDL turns into the next button event, the X windows of ours that are gone or going
+  // (errors about them are expected), and the X errors already reported.
+  bool x11 = false;
+  XPress lastPress;
+  std::vector<XWindowId> goneXWindows;
+  std::vector<int32_t> reportedXErrors;
 
   std::thread presenter;
   std::array<SDL_Cursor*, kCursorCount> cursors{};  // sdlMutex
@@ -80,7 +108,40 @@ void RunPresenter(SdlContext& context);
 // Releases the fonts and SDL_ttf; the caller holds sdlMutex.
 void CloseFontsLocked();
 
-// Turns Xlib's exit on a lost display into a clear line and exit status.
-void InstallDisplayLossHandler();
+// Ahead of SDL_Init when the X11 driver is to be used: turns Xlib's exit on a lost display into
+// a clear line and exit status, and its exit on a refused request into one line (or nothing,
+// for a window of ours that is gone).
+void PrepareX11();
+// After SDL_Init, under the X11 driver: the same if PrepareX11 did not, and every X event
+// reaches the queue. The caller holds sdlMutex.
+void StartX11(SdlContext& context);
+
+// The X window behind an SDL window; 0 when the driver is not X11.
+XWindowId XWindowOf(SDL_Window* window);
+// True when the record's X window no longer exists (asked of the X server; false without X).
+bool XWindowGone(const WindowRecord& record);
+// Has SDL take a lost X window for unmapped, as the X server would have said had it not lost
+// it: SDL reads a failed look at a window's state as "mapped".
+void TellSdlXWindowUnmapped(const WindowRecord& record);
+// Takes note of an X event before SDL's own translation of it: the point of a press, and the
+// destruction of one of our windows by someone else.
+void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message);
+
+// Where a button press happened in client pixels. Under X the press's own X event says so;
+// elsewhere SDL's event does. False for a press that did not happen inside the client area (of
+// the size it had then).
+bool PressInClientArea(SdlContext& context, const WindowRecord& record,
+                       const SDL_MouseButtonEvent& press, int32_t& x, int32_t& y);
+
+// The record's desktop window went away without our closing it. The caller is told as if its
+// close box had been pressed; nothing is drawn on it any more; ShowWindow makes it anew. The
+// one path for every way a loss is learned of (and for tests that simulate one).
+void LoseWindow(SdlContext& context, WindowRecord& record);
+// Destroys the record's SDL window (also when it is lost); errors about its X window are
+// expected from now on.
+void DestroySdlWindow(SdlContext& context, WindowRecord& record);
+// Makes a lost window anew, hidden, with its title, client size, place, size limits and the
+// pixels presented so far. False, after one console line, when that fails.
+bool RemakeLostWindow(SdlContext& context, WindowRecord& record);
 
 }  // namespace backend::sdl

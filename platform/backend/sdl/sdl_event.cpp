@@ -45,21 +45,27 @@ bool Translate(SdlContext& context, const SDL_Event& e, Event& out) {
       out.kind = EventKind::kQuit;
       out.time = e.quit.timestamp;
       return true;
+    case SDL_SYSWMEVENT:
+      sdl::NoteX11Event(context, *e.syswm.msg);
+      return false;
     case SDL_MOUSEBUTTONDOWN: {
       const sdl::WindowRecord* record = sdl::FindWindowById(context, e.button.windowID);
       if (record == nullptr) return false;
+      if (!sdl::PressInClientArea(context, *record, e.button, out.x, out.y)) return false;
       out.kind = EventKind::kMouseDown;
       out.window = record->key;
-      out.x = e.button.x;
-      out.y = e.button.y;
       out.button = e.button.button;  // 1 left, 2 middle, 3 right, 4 and 5 the extra ones
       out.keys = HeldKeys();
       out.time = e.button.timestamp;
       return true;
     }
     case SDL_WINDOWEVENT: {
-      const sdl::WindowRecord* record = sdl::FindWindowById(context, e.window.windowID);
+      sdl::WindowRecord* record = sdl::FindWindowById(context, e.window.windowID);
       if (record == nullptr) return false;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        record->width = e.window.data1;
+        record->height = e.window.data2;
+      }
       out.window = record->key;
       out.time = e.window.timestamp;
       return TranslateWindowEvent(e.window, out);

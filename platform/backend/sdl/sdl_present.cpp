@@ -76,6 +76,7 @@ void PresentPendingLocked(SdlContext& context) {
   // The surface is fetched without the stage lock: its first making is slow.
   for (Update& update : updates) {
     WindowRecord& record = *update.record;
+    if (record.lost) continue;  // nowhere to show it; a window made anew gets all of staging
     update.surface = SDL_GetWindowSurface(record.window);
     if (update.surface == nullptr) continue;
     // A new surface (the window changed size) starts blank: give it all of staging.

@@ -20,6 +20,9 @@ bool Start(std::string& error) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The first click into an inactive window is a move like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A press belongs to the window it happened in: no capture of the pointer while a button is
+  // held, which hands presses outside every window of ours to the one pressed last.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
   // A close box is reported once, as its window's close; SDL_QUIT then means a signal or the
   // session ending.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -33,6 +36,9 @@ bool Start(std::string& error) {
   if (!chosen && display != nullptr && display[0] != '\0' &&
       (wayland == nullptr || wayland[0] == '\0')) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    sdl::PrepareX11();
+  } else if (chosen && std::strcmp(asked, "x11") == 0) {
+    sdl::PrepareX11();
   }
   const std::string which =
       display != nullptr && display[0] != '\0' ? std::string(" ") + display : std::string();
@@ -47,7 +53,7 @@ bool Start(std::string& error) {
     error = "cannot open the display" + which + ": no desktop found";
     return false;
   }
-  sdl::InstallDisplayLossHandler();
+  sdl::StartX11(context);
 
   {
     std::lock_guard stageLock(context.stageMutex);
@@ -81,7 +87,7 @@ void Stop() {
     windows.swap(context.windows);
   }
   for (auto& [key, record] : windows)
-    SDL_DestroyWindow(record->window);
+    sdl::DestroySdlWindow(context, *record);
   for (SDL_Cursor*& cursor : context.cursors) {
     if (cursor != nullptr) SDL_FreeCursor(cursor);
     cursor = nullptr;
@@ -103,7 +109,7 @@ bool QueryDisplayMetrics(DisplayMetrics& metrics) {
   metrics.height = mode.h;
   // The frame is known only from a window the window manager has framed.
   for (auto& [key, record] : context.windows) {
-    if ((SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) continue;
+    if (record->lost || (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) continue;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(record->window, &top, &left, &bottom, &right) != 0) continue;
     metrics.borderWidth = left;

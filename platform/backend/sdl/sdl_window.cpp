@@ -17,6 +17,13 @@ namespace {
 // window: a larger window would get a window surface of that size, up to many gigabytes.
 constexpr int32_t kLargestSide = 16384;
 
+// False when the record's desktop window is gone; one found gone now is taken as lost. Showing
+// or hiding a window that is gone would wait for ever for the X server to say it was done.
+bool StillThere(SdlContext& context, WindowRecord& record) {
+  if (!record.lost && sdl::XWindowGone(record)) sdl::LoseWindow(context, record);
+  return !record.lost;
+}
+
 }  // namespace
 
 bool OpenWindow(const WindowSpec& spec) {
@@ -37,6 +44,8 @@ bool OpenWindow(const WindowSpec& spec) {
   record->key = spec.key;
   record->window = window;
   record->sdlId = SDL_GetWindowID(window);
+  record->xWindow = sdl::XWindowOf(window);
+  SDL_GetWindowSize(window, &record->width, &record->height);
   record->wantX = spec.clientX;
   record->wantY = spec.clientY;
   std::lock_guard stageLock(context.stageMutex);
@@ -55,7 +64,7 @@ void CloseWindow(int32_t key) {
     record = std::move(it->second);
     context.windows.erase(it);
   }
-  SDL_DestroyWindow(record->window);
+  sdl::DestroySdlWindow(context, *record);
 }
 
 void SetTitle(int32_t key, std::string_view title) {
@@ -71,6 +80,7 @@ void ShowWindow(int32_t key) {
   std::lock_guard sdlLock(context.sdlMutex);
   WindowRecord* record = sdl::FindWindow(context, key);
   if (record == nullptr) return;
+  if (!StillThere(context, *record) && !sdl::RemakeLostWindow(context, *record)) return;
   SDL_ShowWindow(record->window);
   SDL_RaiseWindow(record->window);
   record->shown = true;
@@ -80,14 +90,17 @@ void ShowWindow(int32_t key) {
 void HideWindow(int32_t key) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
-  if (WindowRecord* record = sdl::FindWindow(context, key)) SDL_HideWindow(record->window);
+  WindowRecord* record = sdl::FindWindow(context, key);
+  if (record == nullptr || (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) return;
+  if (StillThere(context, *record)) SDL_HideWindow(record->window);
 }
 
 bool IsVisible(int32_t key) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   WindowRecord* record = sdl::FindWindow(context, key);
-  return record != nullptr && (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) != 0;
+  return record != nullptr && !record->lost &&
+         (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) != 0;
 }
 
 void SetClientSize(int32_t key, int32_t width, int32_t height) {

@@ -19,6 +19,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -27,9 +28,14 @@ namespace backend::win32 {
 
 struct WindowRecord {
   int32_t key = 0;
-  HWND hwnd = nullptr;
+  HWND hwnd = nullptr;  // null while lost
   DWORD style = 0;
   DWORD exStyle = 0;
+  // Destroyed by someone else (WM_DESTROY that CloseWindow did not ask for): the title and the
+  // client area's place it had, for the window made anew when it is shown.
+  bool lost = false;
+  std::wstring lostTitle;
+  POINT lostOrigin{};
   // The client pixels as last presented, in the DIB's order (see ToDibPixel); WM_PAINT
   // repaints from them.
   int32_t width = 0;
@@ -86,6 +92,17 @@ void ResizeCopy(WindowRecord& record, int32_t width, int32_t height);
 
 // Applies the window's client size limits to what the desktop asks with WM_GETMINMAXINFO.
 void ApplySizeLimits(const WindowRecord& record, MINMAXINFO& info);
+
+// Creates the desktop window of the record, hidden, with the client area of the given place and
+// size; WM_NCCREATE fills in record.hwnd. False when that fails.
+bool CreateDesktopWindow(Win32Context& context, WindowRecord& record, int32_t clientX,
+                         int32_t clientY, int32_t width, int32_t height, const wchar_t* title);
+
+// The record's window is being destroyed without our asking (its WM_DESTROY): the caller is
+// told as if its close box had been pressed, and ShowWindow makes it anew.
+void LoseWindow(Win32Context& context, WindowRecord& record);
+// Makes a lost window anew, hidden, with its title, place, size and pixel copy.
+bool RemakeLostWindow(Win32Context& context, WindowRecord& record);
 
 // Puts a translated event at the end of the queue that PollEvent and WaitEvent hand out.
 void QueueEvent(Win32Context& context, const Event& event);

@@ -76,7 +76,8 @@ void Present(int32_t key, const PixelView& view, const Rect& dirty) {
     for (int64_t x = left; x < right; ++x)
       to[x] = win32::ToDibPixel(from[x]);
   }
-  if (IsWindowVisible(record->hwnd) == FALSE) return;  // WM_PAINT shows it when it is shown
+  // WM_PAINT shows it when it is shown (or made anew).
+  if (record->lost || IsWindowVisible(record->hwnd) == FALSE) return;
   HDC dc = GetDC(record->hwnd);
   if (dc == nullptr) return;
   const RECT area{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),

@@ -62,22 +62,13 @@ bool OpenWindow(const WindowSpec& spec) {
   record.key = spec.key;
   record.style = StyleOf(spec.frame);
   record.exStyle = 0;
-
-  RECT outer{spec.clientX, spec.clientY, spec.clientX + spec.width, spec.clientY + spec.height};
-  AdjustWindowRectEx(&outer, record.style, FALSE, record.exStyle);
-  const wchar_t* windowClass =
-      (record.style & WS_POPUP) != 0 ? win32::kPlainClass : win32::kFramedClass;
-  // Created without WS_VISIBLE: hidden until ShowWindow. WM_NCCREATE fills in record.hwnd.
-  HWND hwnd = CreateWindowExW(record.exStyle, windowClass, L"", record.style, outer.left, outer.top,
-                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                              context.instance, &record);
-  if (hwnd == nullptr) {
+  if (!win32::CreateDesktopWindow(context, record, spec.clientX, spec.clientY, spec.width,
+                                  spec.height, L"")) {
     context.windows.erase(spec.key);
     return false;
   }
-  record.hwnd = hwnd;
   RECT client{};
-  GetClientRect(hwnd, &client);
+  GetClientRect(record.hwnd, &client);
   win32::ResizeCopy(record, client.right - client.left, client.bottom - client.top);
   return true;
 }
@@ -96,34 +87,39 @@ void CloseWindow(int32_t key) {
 }
 
 void SetTitle(int32_t key, std::string_view title) {
-  if (WindowRecord* record = win32::FindWindowRecord(Context(), key)) {
+  WindowRecord* record = win32::FindWindowRecord(Context(), key);
+  if (record == nullptr) return;
+  if (record->lost) {
+    record->lostTitle = win32::Utf8ToWide(title);
+  } else {
     SetWindowTextW(record->hwnd, win32::Utf8ToWide(title).c_str());
   }
 }
 
 void ShowWindow(int32_t key) {
-  WindowRecord* record = win32::FindWindowRecord(Context(), key);
+  Win32Context& context = Context();
+  WindowRecord* record = win32::FindWindowRecord(context, key);
   if (record == nullptr) return;
+  if (record->lost && !win32::RemakeLostWindow(context, *record)) return;
   ::ShowWindow(record->hwnd, IsIconic(record->hwnd) ? SW_RESTORE : SW_SHOW);
   SetForegroundWindow(record->hwnd);
   BringWindowToTop(record->hwnd);
 }
 
 void HideWindow(int32_t key) {
-  if (WindowRecord* record = win32::FindWindowRecord(Context(), key)) {
-    ::ShowWindow(record->hwnd, SW_HIDE);
-  }
+  WindowRecord* record = win32::FindWindowRecord(Context(), key);
+  if (record != nullptr && !record->lost) ::ShowWindow(record->hwnd, SW_HIDE);
 }
 
 bool IsVisible(int32_t key) {
   const WindowRecord* record = win32::FindWindowRecord(Context(), key);
-  return record != nullptr && IsWindowVisible(record->hwnd) != FALSE;
+  return record != nullptr && !record->lost && IsWindowVisible(record->hwnd) != FALSE;
 }
 
 void SetClientSize(int32_t key, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0) return;
   WindowRecord* record = win32::FindWindowRecord(Context(), key);
-  if (record == nullptr) return;
+  if (record == nullptr || record->lost) return;
   // The top left corner stays, so the client area keeps its place; WM_SIZE reports the size.
   const SIZE outer = OuterSize(*record, width, height);
   SetWindowPos(record->hwnd, nullptr, 0, 0, outer.cx, outer.cy,
@@ -145,6 +141,20 @@ void SetSizeLimits(int32_t key, int32_t minWidth, int32_t minHeight, int32_t max
 }
 
 namespace win32 {
+
+bool CreateDesktopWindow(Win32Context& context, WindowRecord& record, int32_t clientX,
+                         int32_t clientY, int32_t width, int32_t height, const wchar_t* title) {
+  RECT outer{clientX, clientY, clientX + width, clientY + height};
+  AdjustWindowRectEx(&outer, record.style, FALSE, record.exStyle);
+  const wchar_t* windowClass = (record.style & WS_POPUP) != 0 ? kPlainClass : kFramedClass;
+  // Created without WS_VISIBLE: hidden until ShowWindow.
+  HWND hwnd = CreateWindowExW(record.exStyle, windowClass, title, record.style, outer.left,
+                              outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                              nullptr, nullptr, context.instance, &record);
+  if (hwnd == nullptr) return false;
+  record.hwnd = hwnd;
+  return true;
+}
 
 void ApplySizeLimits(const WindowRecord& record, MINMAXINFO& info) {
   if (record.minWidth > 0 || record.minHeight > 0) {

@@ -24,6 +24,9 @@ void QueueMouseDown(Win32Context& context, const WindowRecord& record, int32_t b
   event.window = record.key;
   event.x = GET_X_LPARAM(lParam);
   event.y = GET_Y_LPARAM(lParam);
+  // With the mouse captured (by anyone's SetCapture) a press anywhere comes to the window; one
+  // that did not happen inside the client area is nobody's.
+  if (event.x < 0 || event.y < 0 || event.x >= record.width || event.y >= record.height) return;
   event.button = button;
   event.keys = HeldKeys(wParam);
   event.time = TicksSinceStart(context, static_cast<DWORD>(GetMessageTime()));
@@ -110,6 +113,10 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       // Only reported: whether the window goes is the caller's decision.
       QueueWindowEvent(context, *record, EventKind::kClose);
       return 0;
+    case WM_DESTROY:
+      // CloseWindow and Stop take a window out of the table before they destroy it.
+      LoseWindow(context, *record);
+      break;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:

@@ -1,0 +1,88 @@
+// What the X11 driver's own events tell that SDL's translation leaves out: the point where each
+// button press happened, and the destruction of one of our windows by another client.
+#include <SDL_syswm.h>
+
+#include "platform/backend/sdl/sdl_context.h"
+#include "platform/backend/sdl/x11_calls.h"
+
+namespace backend::sdl {
+
+namespace {
+
+// SDL's number for an X button, as SDL gives it in its button event; 0 for the wheel's buttons
+// 4 to 7, which become wheel events.
+int32_t SdlButton(unsigned int xButton) {
+  if (xButton >= 4 && xButton <= 7) return 0;
+  return static_cast<int32_t>(xButton > 7 ? xButton - 4 : xButton);
+}
+
+}  // namespace
+
+XWindowId XWindowOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
+      info.subsystem != SDL_SYSWM_X11) {
+    return 0;
+  }
+  return info.info.x11.window;
+}
+
+bool XWindowGone(const WindowRecord& record) {
+  if (record.xWindow == 0 || Xlib().getWindowAttributes == nullptr) return false;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(record.window, &info) != SDL_TRUE) return false;
+  // A round trip; on a window that no longer exists it fails, quietly (see x11_errors.cpp).
+  XWindowAttributes attributes;
+  return Xlib().getWindowAttributes(info.info.x11.display, record.xWindow, &attributes) == 0;
+}
+
+void TellSdlXWindowUnmapped(const WindowRecord& record) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (record.xWindow == 0 || Xlib().putBackEvent == nullptr ||
+      SDL_GetWindowWMInfo(record.window, &info) != SDL_TRUE) {
+    return;
+  }
+  // Put in Xlib's queue, to be read by SDL's next look at it: nothing goes to the server.
+  XEvent unmapped{};
+  unmapped.xunmap.type = UnmapNotify;
+  unmapped.xunmap.display = info.info.x11.display;
+  unmapped.xunmap.event = record.xWindow;
+  unmapped.xunmap.window = record.xWindow;
+  Xlib().putBackEvent(info.info.x11.display, &unmapped);
+}
+
+void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message) {
+  context.lastPress = XPress{};
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type == ButtonPress) {
+    const XButtonEvent& press = event.xbutton;
+    context.lastPress = XPress{true, press.window, SdlButton(press.button), press.x, press.y};
+  } else if (event.type == DestroyNotify) {
+    // Our own windows leave the table before they are destroyed: this one was not ours to go.
+    for (auto& [key, record] : context.windows) {
+      if (record->xWindow == event.xdestroywindow.window) LoseWindow(context, *record);
+    }
+  }
+}
+
+bool PressInClientArea(SdlContext& context, const WindowRecord& record,
+                       const SDL_MouseButtonEvent& press, int32_t& x, int32_t& y) {
+  x = press.x;
+  y = press.y;
+  // SDL makes its button event straight after the X event it comes from, so the press noted
+  // last is this one. Presses made from touches have no X press of their own.
+  const XPress& own = context.lastPress;
+  if (context.x11 && own.valid && own.window == record.xWindow && own.button == press.button &&
+      press.which != SDL_TOUCH_MOUSEID) {
+    x = own.x;
+    y = own.y;
+  }
+  context.lastPress = XPress{};
+  return x >= 0 && y >= 0 && x < record.width && y < record.height;
+}
+
+}  // namespace backend::sdl
