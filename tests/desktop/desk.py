@@ -336,6 +336,21 @@ class Desk:
               f"the close box did not end the program with status 0: {describe_status(status)}")
 
 
+def check_cases(cases, binary):
+    """Runs every case [(what, case(binary)), ...], each to its end, and then fails with all
+    the failures; a case that raises Skipped is told and passes."""
+    failed = []
+    for what, case in cases:
+        try:
+            case(binary)
+            print(f"{what}: as expected")
+        except Skipped as skipped:
+            print(f"{what}: not tried: {skipped}")
+        except Failure as failure:
+            failed.append(f"{what}: {failure}")
+    check(not failed, "\n  ".join([f"{len(failed)} of {len(cases)} cases failed:"] + failed))
+
+
 def save_failure_picture(desk, win, name):
     """Keeps a screenshot of the client area next to the failure message, if one can be taken."""
     try:

@@ -12,7 +12,7 @@
 import subprocess
 import tempfile
 
-from desk import GREEN, Desk, Failure, Skipped, check, describe_status, main, poll
+from desk import GREEN, Desk, Skipped, check, check_cases, describe_status, main, poll
 
 import games
 from test_whole_games import check_result, shown_game_over
@@ -53,10 +53,10 @@ class Run:
             raise Skipped("the program keeps no hidden game-over window to destroy")
         return found[0]
 
-    def check_ends_quietly(self, what):
+    def check_ends_quietly(self):
         status = self.desk.wait_exit()
-        check(status == 0, f"{what}: the program ended with {describe_status(status)}, not 0")
-        check(not self.said(), f"{what}: the program said {self.said()}")
+        check(status == 0, f"the program ended with {describe_status(status)}, not 0")
+        check(not self.said(), f"the program said {self.said()}")
 
     def finish_game(self, what):
         """Plays the black-wins game from its second move to the end; returns the game-over
@@ -72,7 +72,7 @@ class Run:
 def board_at_rest(binary):
     with Run(binary) as run:
         windowclose(run.board)
-        run.check_ends_quietly("the board destroyed at rest")
+        run.check_ends_quietly()
 
 
 def board_while_answering(binary):
@@ -82,60 +82,42 @@ def board_while_answering(binary):
         poll(lambda: run.desk.capture_client(run.board).rgb(*square_pixel(white)) != GREEN, 20,
              f"the answer to {black} to begin")
         windowclose(run.board)
-        run.check_ends_quietly("the board destroyed while the computer answers")
+        run.check_ends_quietly()
 
 
-def game_over_at_rest(binary):
-    what = "the hidden game-over window destroyed at rest"
+AT_REST, ANSWERING, SHOWN = "at rest", "while the computer answers", "while it shows the result"
+
+
+def game_over(binary, when):
+    what = f"the game-over window destroyed {when}"
     with Run(binary) as run:
-        windowclose(run.hidden_game_over())
-        press_and_watch(run.desk, run.board, [square_pixel(FIRST[0])], [square_pixel(FIRST[1])])
-        run.desk.check_running(f"after {what}")
-        run.finish_game(what)
-        run.desk.close_ends_program(run.board)
-        check(not run.said(), f"{what}: the program said {run.said()}")
-
-
-def game_over_while_answering(binary):
-    what = "the hidden game-over window destroyed while the computer answers"
-    with Run(binary) as run:
-        hidden = run.hidden_game_over()
+        during = None
+        if when == AT_REST:
+            windowclose(run.hidden_game_over())
+        elif when == ANSWERING:
+            hidden = run.hidden_game_over()
+            during = lambda: windowclose(hidden)  # noqa: E731
         black, white = FIRST
         press_and_watch(run.desk, run.board, [square_pixel(black)], [square_pixel(white)],
-                        during=lambda: windowclose(hidden))
-        run.desk.check_running(f"after {what}")
-        run.finish_game(what)
-        run.desk.close_ends_program(run.board)
-        check(not run.said(), f"{what}: the program said {run.said()}")
-
-
-def game_over_while_shown(binary):
-    what = "the game-over window destroyed while it shows the result"
-    with Run(binary) as run:
-        press_and_watch(run.desk, run.board, [square_pixel(FIRST[0])], [square_pixel(FIRST[1])])
+                        during=during)
+        run.desk.check_running(f"after the first move, {what}")
         window = run.finish_game(what)
-        windowclose(window)
-        poll(lambda: shown_game_over(run.desk) is None, 10, f"{what}: the window to go")
-        run.desk.check_running(f"after {what}")
+        if when == SHOWN:
+            windowclose(window)
+            poll(lambda: shown_game_over(run.desk) is None, 10, f"{what}: the window to go")
+            run.desk.check_running(f"after {what}")
         run.desk.close_ends_program(run.board)
         check(not run.said(), f"{what}: the program said {run.said()}")
 
 
-CASES = [board_at_rest, board_while_answering, game_over_at_rest, game_over_while_answering,
-         game_over_while_shown]
+CASES = [("the board at rest", board_at_rest),
+         ("the board while the computer answers", board_while_answering)]
+CASES += [(f"the game-over window {when}", lambda binary, when=when: game_over(binary, when))
+          for when in (AT_REST, ANSWERING, SHOWN)]
 
 
 def test(binary):
-    failed = []
-    for case in CASES:
-        try:
-            case(binary)
-            print(f"{case.__name__}: as expected")
-        except Skipped as skipped:
-            print(f"{case.__name__}: not tried: {skipped}")
-        except Failure as failure:
-            failed.append(f"{case.__name__}: {failure}")
-    check(not failed, "\n  ".join([f"{len(failed)} of {len(CASES)} cases failed:"] + failed))
+    check_cases(CASES, binary)
 
 
 if __name__ == "__main__":

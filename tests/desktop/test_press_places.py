@@ -12,7 +12,7 @@ board's client area.
 
 import subprocess
 
-from desk import GREEN, SQUARES, Desk, Failure, check, main
+from desk import GREEN, SQUARES, Desk, check_cases, main
 
 import games
 from watch import press_and_watch, run_and_watch, square_pixel, wait_board
@@ -87,7 +87,7 @@ CASES = [
 ]
 
 
-def run_case(binary, what, action):
+def run_case(binary, action):
     with Desk(binary) as desk:
         board = desk.wait_window("Tavorin", viewable=True)
         desk.wait_pixel(board, *square_pixel(11), GREEN)
@@ -97,14 +97,8 @@ def run_case(binary, what, action):
 
 
 def test(binary):
-    failed = []
-    for what, action in CASES:
-        try:
-            run_case(binary, what, action)
-            print(f"{what}: as pressed")
-        except Failure as failure:
-            failed.append(f"{what}: {failure}")
-    check(not failed, "\n  ".join([f"{len(failed)} of {len(CASES)} cases failed:"] + failed))
+    check_cases([(what, lambda binary, action=action: run_case(binary, action))
+                 for what, action in CASES], binary)
 
 
 if __name__ == "__main__":
