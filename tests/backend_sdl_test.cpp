@@ -10,9 +10,9 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/pending_rects.h"
+#include "tests/support/desktop_input.h"
 #include "tests/support/sdl/sdl_events.h"
 #include "tests/support/sdl/sdl_test_hooks.h"
-#include "tests/support/sdl_window_loss.h"
 
 namespace {
 
@@ -334,8 +334,8 @@ TEST_F(BackendWindowTest, AWindowLostIsReportedClosedAndMadeAnewWhenShown) {
   int oldX = 0, oldY = 0;
   SDL_GetWindowPosition(old, &oldX, &oldY);
 
-  ASSERT_TRUE(SimulateForeignDestruction(kKey));
-  ASSERT_TRUE(SimulateForeignDestruction(kKey));  // told once all the same
+  ASSERT_TRUE(test_desktop::DestroyByOthers(kKey));
+  ASSERT_TRUE(test_desktop::DestroyByOthers(kKey));  // told once all the same
   Event event = NextEvent();
   EXPECT_EQ(event.kind, EventKind::kClose);
   EXPECT_EQ(event.window, kKey);
@@ -376,20 +376,20 @@ TEST_F(BackendWindowTest, AWindowLostIsReportedClosedAndMadeAnewWhenShown) {
   // The window made anew is an ordinary window again.
   PushMouseDown(kKey, 5, 6, SDL_BUTTON_LEFT);
   Drain();
-  ASSERT_TRUE(SimulateForeignDestruction(kKey));
+  ASSERT_TRUE(test_desktop::DestroyByOthers(kKey));
   EXPECT_EQ(NextEvent().kind, EventKind::kClose);
 }
 
 TEST_F(BackendWindowTest, ACloseWaitingForAWindowMadeAnewIsDropped) {
-  ASSERT_TRUE(SimulateForeignDestruction(kKey));
+  ASSERT_TRUE(test_desktop::DestroyByOthers(kKey));
   backend::ShowWindow(kKey);  // before the close was read
   Event event;
   while (backend::PollEvent(event))
     EXPECT_NE(event.kind, EventKind::kClose);
   EXPECT_TRUE(backend::IsVisible(kKey));
-  ASSERT_TRUE(SimulateForeignDestruction(kKey));
+  ASSERT_TRUE(test_desktop::DestroyByOthers(kKey));
   EXPECT_EQ(NextEvent().kind, EventKind::kClose);
-  EXPECT_FALSE(SimulateForeignDestruction(kKey + 1));  // no such window
+  EXPECT_FALSE(test_desktop::DestroyByOthers(kKey + 1));  // no such window
 }
 
 TEST(BackendPendingRects, MergesWhatTouchesKeepsApartWhatDoesNot) {

@@ -398,6 +398,17 @@ TEST_F(BoardTest, CloseBoxEndsTheProgramWithStatusZero) {
       testing::ExitedWithCode(0), "");
 }
 
+TEST_F(BoardTest, DestroyedByOthersTheBoardEndsTheProgramAsItsCloseBox) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        test_desktop::DestroyByOthers(BoardWindow());
+        DispatchAll();
+        std::exit(3);
+      },
+      testing::ExitedWithCode(0), "^$");
+}
+
 TEST_F(BoardTest, CloseBoxAfterTheEndStillEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

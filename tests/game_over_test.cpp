@@ -9,6 +9,7 @@
 
 #include "game/routines.h"
 #include "game/state.h"
+#include "platform/backend/backend.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gui/gui.h"
@@ -404,6 +405,49 @@ TEST_F(GameOverWindow, CloseBoxHidesTheWindowAndTheProgramGoesOn) {
   test_desktop::CloseBox(window);
   DispatchAll();
   EXPECT_FALSE(GfxWindowVisible(window));
+}
+
+// Destroyed by another program, hidden or shown, the window goes as by its close box; shown
+// again it is made anew in its place, with its title, size limits and the result it was drawn
+// with.
+TEST_F(GameOverWindow, DestroyedByOthersItGoesAndIsMadeAnewWhenShown) {
+  const int32_t window = WindowOf(gameOverGrid);
+  const test_desktop::WindowFacts before = test_desktop::Facts(window);
+  GuiSendMessage(gameOverGrid, msgSetTextString, 0, 0, 0, 0, 1, kBlackWins);
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "destroyed while shown" : "destroyed while hidden");
+    if (shown) GuiSendMessage(gameOverGrid, msgShowWindow, 0, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(test_desktop::DestroyByOthers(window));
+    DispatchAll();
+    EXPECT_FALSE(GfxWindowVisible(window));
+
+    GuiSendMessage(gameOverGrid, msgShowWindow, 0, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(GfxWindowVisible(window));
+    DispatchAll();
+    const test_desktop::WindowFacts after = test_desktop::Facts(window);
+    EXPECT_TRUE(after.exists);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_EQ(after.width, before.width);
+    EXPECT_EQ(after.height, before.height);
+    EXPECT_EQ(after.title, "GameOver");
+    EXPECT_EQ(after.minWidth, before.minWidth);
+    EXPECT_EQ(after.maxHeight, before.maxHeight);
+    backend::Flush();
+    int32_t differing = 0;
+    for (int32_t y = 0; y < after.height; ++y) {
+      for (int32_t x = 0; x < after.width; ++x) {
+        uint32_t drawn = 0, shownPixel = 0;
+        GfxReadPixel(gameOverGrid, x, y, drawn);
+        differing += !test_desktop::ShownPixel(window, x, y, shownPixel) ||
+                     (shownPixel & 0xFFFFFFu) != (drawn & 0xFFFFFFu);
+      }
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the window made anew differ from the result drawn";
+    EXPECT_EQ(TextBands(LabelOf(gameOverGrid)), 1);
+    GuiSendMessage(gameOverGrid, msgHideWindow, 0, 0, 0, 0, 0, 0);
+  }
+  GuiSendMessage(gameOverGrid, msgSetTextString, 0, 0, 0, 0, 1, kWhiteWins);
 }
 
 TEST_F(GameOverWindow, ResultTextsDrawAsOneLineOrTwo) {

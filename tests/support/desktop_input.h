@@ -50,6 +50,12 @@ void Resize(int32_t key, int32_t width, int32_t height);
 // The session ends (or a signal asks the program to end); needs no window.
 void EndSession();
 
+// Another program, or the system, destroys the window on the desktop: the backend hears of it
+// the way it hears of a window it did not close. The Win32 desktop destroys the real window; an
+// X client's destruction cannot happen headless, so the SDL support enters the backend's path
+// for it where its DestroyNotify does. False for an unknown key.
+bool DestroyByOthers(int32_t key);
+
 // What the desktop holds for a window. Sizes are of the client area; a limit of 0 is none.
 struct WindowFacts {
   bool exists = false;

@@ -2,7 +2,10 @@
 // size changes, and the pixels of the window surface.
 #include <SDL.h>
 
+#include <mutex>
+
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_context.h"
 #include "tests/support/desktop_input.h"
 #include "tests/support/sdl/sdl_events.h"
 #include "tests/support/sdl/sdl_test_hooks.h"
@@ -42,6 +45,15 @@ void Resize(int32_t key, int32_t width, int32_t height) {
 
 void EndSession() {
   PushQuit();
+}
+
+bool DestroyByOthers(int32_t key) {
+  backend::sdl::SdlContext& context = backend::sdl::Context();
+  std::lock_guard sdlLock(context.sdlMutex);
+  backend::sdl::WindowRecord* record = backend::sdl::FindWindow(context, key);
+  if (record == nullptr) return false;
+  backend::sdl::LoseWindow(context, *record);
+  return true;
 }
 
 WindowFacts Facts(int32_t key) {

@@ -126,6 +126,11 @@ void EndSession() {
   PostQuitMessage(0);
 }
 
+bool DestroyByOthers(int32_t key) {
+  HWND hwnd = backend::win32::WindowHandle(key);
+  return hwnd != nullptr && DestroyWindow(hwnd) != FALSE;
+}
+
 WindowFacts Facts(int32_t key) {
   WindowFacts facts;
   HWND hwnd = backend::win32::WindowHandle(key);
