@@ -272,6 +272,10 @@ class HostileRun {
     const int32_t keys = Below(4) == 0 ? static_cast<int32_t>(Below(16)) : 0;
     const int32_t number = ++number_;
     const test_desktop::Point at = test_desktop::Press(boardWindow_, x, y, button, keys);
+    // Outside the client area as it is when the press is made (a resize is carried out at
+    // once), the press is nobody's, even where the board grid reaches past a shrunk window.
+    const test_desktop::WindowFacts facts = test_desktop::Facts(boardWindow_);
+    outside = outside || at.x < 0 || at.y < 0 || at.x >= facts.width || at.y >= facts.height;
     Log(std::to_string(number) + " press board " + std::to_string(at.x) + " " +
         std::to_string(at.y) + (outside ? " outside" : "") + " button " + std::to_string(button) +
         " keys " + std::to_string(keys));
