@@ -55,6 +55,10 @@ class Failure(Exception):
     """A test assertion failed."""
 
 
+class Skipped(Exception):
+    """The test cannot run here (say, a font it needs is not installed); not a failure."""
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -370,6 +374,9 @@ def main(test):
         sys.exit(2)
     try:
         test(sys.argv[1])
+    except Skipped as skipped:
+        print(f"{name}: skipped: {skipped}")
+        sys.exit(0)
     except Failure as failure:
         print(f"{name}: FAILED: {failure}", file=sys.stderr)
         sys.exit(1)
