@@ -302,6 +302,22 @@ TEST_F(Win32BackendTest, MousePressesOfEveryButtonBecomeMouseDownEvents) {
   }
 }
 
+// The client area of the moment of the press: a press made before the window shrank counts,
+// though the shrinking is carried out (and reported) at once; the same press after it does not.
+TEST_F(Win32BackendTest, APressCountsInTheClientAreaItWasMadeIn) {
+  HWND hwnd = Open(56, 200, 100, 400, 300);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const LPARAM nearTheCorner = MAKELPARAM(client.right - 5, client.bottom - 5);
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, nearTheCorner);
+  backend::SetClientSize(56, client.right / 2, client.bottom / 2);
+  PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, nearTheCorner);
+  const std::vector<Event> events = Drain();
+  ASSERT_EQ(events.size(), 2u) << "a press outside the client area came through";
+  EXPECT_EQ(events[0].kind, EventKind::kResized);
+  EXPECT_EQ(events[1].kind, EventKind::kMouseDown);
+}
+
 TEST_F(Win32BackendTest, CloseIsReportedAndTheWindowStays) {
   HWND hwnd = Open(51);
   PostMessageW(hwnd, WM_CLOSE, 0, 0);

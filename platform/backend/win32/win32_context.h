@@ -41,6 +41,10 @@ struct WindowRecord {
   int32_t width = 0;
   int32_t height = 0;
   std::vector<uint32_t> pixels;
+  // The client size in the order of the message queue: a resize is carried out at once (its
+  // WM_SIZE is sent), but a press posted before it was made in the client area of before.
+  int32_t pressWidth = 0;
+  int32_t pressHeight = 0;
   // Client size limits; 0 means none.
   int32_t minWidth = 0;
   int32_t minHeight = 0;
@@ -66,6 +70,10 @@ Win32Context& Context();
 // Looks a window up by the caller's key or by its handle; null when unknown.
 WindowRecord* FindWindowRecord(Win32Context& context, int32_t key);
 WindowRecord* FindWindowRecord(Win32Context& context, HWND hwnd);
+
+// Posted by WM_SIZE to the window itself with the new client size (wParam width, lParam
+// height): once it comes, every press posted before the resize has been handled.
+inline constexpr UINT kSizeInQueueOrder = WM_APP + 1;
 
 // The window classes: one for framed windows, one for windows without a frame.
 inline constexpr wchar_t kFramedClass[] = L"TavorinFramedWindow";

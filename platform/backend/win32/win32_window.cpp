@@ -70,6 +70,8 @@ bool OpenWindow(const WindowSpec& spec) {
   RECT client{};
   GetClientRect(record.hwnd, &client);
   win32::ResizeCopy(record, client.right - client.left, client.bottom - client.top);
+  record.pressWidth = record.width;
+  record.pressHeight = record.height;
   return true;
 }
 

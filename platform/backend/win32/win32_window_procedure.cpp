@@ -25,8 +25,10 @@ void QueueMouseDown(Win32Context& context, const WindowRecord& record, int32_t b
   event.x = GET_X_LPARAM(lParam);
   event.y = GET_Y_LPARAM(lParam);
   // With the mouse captured (by anyone's SetCapture) a press anywhere comes to the window; one
-  // that did not happen inside the client area is nobody's.
-  if (event.x < 0 || event.y < 0 || event.x >= record.width || event.y >= record.height) return;
+  // that did not happen inside the client area (as it was then) is nobody's.
+  if (event.x < 0 || event.y < 0 || event.x >= record.pressWidth || event.y >= record.pressHeight) {
+    return;
+  }
   event.button = button;
   event.keys = HeldKeys(wParam);
   event.time = TicksSinceStart(context, static_cast<DWORD>(GetMessageTime()));
@@ -97,9 +99,14 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       const int32_t height = HIWORD(lParam);
       if (width == record->width && height == record->height) return 0;
       ResizeCopy(*record, width, height);
+      PostMessageW(hwnd, kSizeInQueueOrder, static_cast<WPARAM>(width), height);
       QueueWindowEvent(context, *record, EventKind::kResized);
       return 0;
     }
+    case kSizeInQueueOrder:
+      record->pressWidth = static_cast<int32_t>(wParam);
+      record->pressHeight = static_cast<int32_t>(lParam);
+      return 0;
     case WM_GETMINMAXINFO:
       ApplySizeLimits(*record, *reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;
