@@ -274,12 +274,21 @@ TEST_F(BackendWindowTest, PressesOutsideTheClientAreaAreDropped) {
   EXPECT_EQ(NextEvent().kind, EventKind::kExposed) << "a press outside came through";
 
   // The client area is the one of the moment of the press: a press made before the window
-  // shrank counts, the same press after it does not.
+  // shrank counts, the same press after it does not; so does one made while the window was
+  // larger for a moment, though SDL keeps only the last of the size changes waiting.
   PushMouseDown(kKey, kWidth - 5, kHeight - 5, SDL_BUTTON_LEFT);
   backend::SetClientSize(kKey, kWidth / 2, kHeight / 2);
   PushMouseDown(kKey, kWidth - 5, kHeight - 5, SDL_BUTTON_LEFT);
+  PushResized(kKey, kWidth * 2, kHeight * 2);
+  PushMouseDown(kKey, kWidth * 2 - 1, kHeight * 2 - 1, SDL_BUTTON_LEFT);
+  PushResized(kKey, kWidth, kHeight);
   PushExposed(kKey);
-  EXPECT_EQ(NextEvent().kind, EventKind::kMouseDown);
+  Event event = NextEvent();
+  EXPECT_EQ(event.kind, EventKind::kMouseDown);
+  EXPECT_EQ(event.x, kWidth - 5);
+  event = NextEvent();
+  EXPECT_EQ(event.kind, EventKind::kMouseDown);
+  EXPECT_EQ(event.x, kWidth * 2 - 1);
   EXPECT_EQ(NextEvent().kind, EventKind::kResized);
   EXPECT_EQ(NextEvent().kind, EventKind::kExposed) << "a press outside came through";
 }

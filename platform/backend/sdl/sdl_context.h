@@ -8,6 +8,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,7 +39,9 @@ struct WindowRecord {
   // Its desktop window was destroyed by someone else; the SDL window is a shell until it is
   // made anew (see RemakeLostWindow).
   bool lost = false;
-  // The client size as the events handed out so far tell it: the size a press came in.
+  // The client size as of the latest event to arrive in SDL's queue: the size a press arriving
+  // now was made in. Watched on arrival, since SDL drops a waiting size change from its queue
+  // when a newer one comes.
   int32_t width = 0;
   int32_t height = 0;
   int32_t wantX = 0;  // where the client area was asked to be
@@ -62,6 +65,17 @@ struct XPress {
   int32_t y = 0;
 };
 
+// A press as it arrived in SDL's queue, with the client size it was made in.
+struct PressArrival {
+  uint32_t sdlId = 0;
+  uint32_t timestamp = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  uint8_t button = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
 struct SdlContext {
   std::mutex sdlMutex;
   std::mutex stageMutex;
@@ -79,6 +93,8 @@ struct SdlContext {
   // (errors about them are expected), and the X errors already reported.
   bool x11 = false;
   XPress lastPress;
+  // The presses in SDL's queue, in the order they arrived (sdlMutex).
+  std::deque<PressArrival> pressArrivals;
   std::vector<XWindowId> goneXWindows;
   std::vector<int32_t> reportedXErrors;
 
@@ -127,6 +143,10 @@ void TellSdlXWindowUnmapped(const WindowRecord& record);
 // destruction of one of our windows by someone else.
 void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message);
 
+// Watches every event as it arrives in SDL's queue: the client size of each window, and the
+// size each press was made in. Added at Start, removed at Stop; the caller holds sdlMutex.
+void WatchArrivals(SdlContext& context);
+void StopWatchingArrivals(SdlContext& context);
 // Where a button press happened in client pixels. Under X the press's own X event says so;
 // elsewhere SDL's event does. False for a press that did not happen inside the client area (of
 // the size it had then).

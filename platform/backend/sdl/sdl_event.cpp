@@ -60,12 +60,8 @@ bool Translate(SdlContext& context, const SDL_Event& e, Event& out) {
       return true;
     }
     case SDL_WINDOWEVENT: {
-      sdl::WindowRecord* record = sdl::FindWindowById(context, e.window.windowID);
+      const sdl::WindowRecord* record = sdl::FindWindowById(context, e.window.windowID);
       if (record == nullptr) return false;
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        record->width = e.window.data1;
-        record->height = e.window.data2;
-      }
       out.window = record->key;
       out.time = e.window.timestamp;
       return TranslateWindowEvent(e.window, out);

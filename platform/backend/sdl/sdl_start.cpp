@@ -54,6 +54,7 @@ bool Start(std::string& error) {
     return false;
   }
   sdl::StartX11(context);
+  sdl::WatchArrivals(context);
 
   {
     std::lock_guard stageLock(context.stageMutex);
@@ -94,6 +95,7 @@ void Stop() {
   }
   context.currentCursor = -1;
   sdl::CloseFontsLocked();
+  sdl::StopWatchingArrivals(context);
   SDL_Quit();
   context.started = false;
 }

@@ -1,5 +1,6 @@
 // What the X11 driver's own events tell that SDL's translation leaves out: the point where each
-// button press happened, and the destruction of one of our windows by another client.
+// button press happened (see press_points.cpp), and the destruction of one of our windows by
+// another client.
 #include <SDL_syswm.h>
 
 #include "platform/backend/sdl/sdl_context.h"
@@ -67,22 +68,6 @@ void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message) {
       if (record->xWindow == event.xdestroywindow.window) LoseWindow(context, *record);
     }
   }
-}
-
-bool PressInClientArea(SdlContext& context, const WindowRecord& record,
-                       const SDL_MouseButtonEvent& press, int32_t& x, int32_t& y) {
-  x = press.x;
-  y = press.y;
-  // SDL makes its button event straight after the X event it comes from, so the press noted
-  // last is this one. Presses made from touches have no X press of their own.
-  const XPress& own = context.lastPress;
-  if (context.x11 && own.valid && own.window == record.xWindow && own.button == press.button &&
-      press.which != SDL_TOUCH_MOUSEID) {
-    x = own.x;
-    y = own.y;
-  }
-  context.lastPress = XPress{};
-  return x >= 0 && y >= 0 && x < record.width && y < record.height;
 }
 
 }  // namespace backend::sdl
