@@ -25,18 +25,33 @@ def lines(text):
     return [line for line in text.splitlines() if line.strip()]
 
 
+# (what, environment changes; None removes the variable)
+NO_DISPLAY_CASES = [
+    ("DISPLAY=:99999", {"DISPLAY": ":99999"}),
+    ("no DISPLAY", {"DISPLAY": None, "WAYLAND_DISPLAY": None, "XDG_RUNTIME_DIR": None}),
+    ("an empty DISPLAY", {"DISPLAY": "", "WAYLAND_DISPLAY": None, "XDG_RUNTIME_DIR": None}),
+]
+
+
 def no_display(binary):
-    env = dict(os.environ, DISPLAY=":99999")
-    try:
-        run = subprocess.run([binary], env=env, stdin=subprocess.DEVNULL, capture_output=True,
-                             text=True, timeout=EXIT_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        raise Failure(f"with DISPLAY=:99999 the program did not end within {EXIT_TIMEOUT} s")
-    said = lines(run.stderr)
-    check(run.returncode > 0, f"with DISPLAY=:99999: {describe_status(run.returncode)}")
-    check(len(said) == 1, f"with DISPLAY=:99999 stderr has {len(said)} lines: {said}")
-    check("display" in said[0].lower(), f"the line does not name the display: {said[0]}")
-    print(f"no display: status {run.returncode}, \"{said[0]}\"")
+    for what, changes in NO_DISPLAY_CASES:
+        env = dict(os.environ)
+        for name, value in changes.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
+        try:
+            run = subprocess.run([binary], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                 text=True, timeout=EXIT_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"with {what} the program did not end within {EXIT_TIMEOUT} s")
+        said = lines(run.stderr)
+        check(run.returncode > 0, f"with {what}: {describe_status(run.returncode)}")
+        check(len(said) == 1, f"with {what} stderr has {len(said)} lines: {said}")
+        check("display" in said[0].lower(),
+              f"with {what} the line does not name the display: {said[0]}")
+        print(f"{what}: status {run.returncode}, \"{said[0]}\"")
 
 
 def private_xvfb(workdir):

@@ -33,15 +33,21 @@ bool Start(std::string& error) {
   const bool chosen = asked != nullptr && asked[0] != '\0';
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (!chosen && display != nullptr && display[0] != '\0' &&
-      (wayland == nullptr || wayland[0] == '\0')) {
+  const bool hasDisplay = display != nullptr && display[0] != '\0';
+  const bool hasWayland = wayland != nullptr && wayland[0] != '\0';
+  // With neither, there is no desktop to find; asking SDL would only have its probes print
+  // lines of their own.
+  if (!chosen && !hasDisplay && !hasWayland) {
+    error = "cannot open the display: DISPLAY is not set";
+    return false;
+  }
+  if (!chosen && hasDisplay && !hasWayland) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     sdl::PrepareX11();
   } else if (chosen && std::strcmp(asked, "x11") == 0) {
     sdl::PrepareX11();
   }
-  const std::string which =
-      display != nullptr && display[0] != '\0' ? std::string(" ") + display : std::string();
+  const std::string which = hasDisplay ? std::string(" ") + display : std::string();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = "cannot open the display" + which + ": " + SDL_GetError();
     return false;
