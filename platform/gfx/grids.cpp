@@ -15,10 +15,6 @@ namespace gfx {
 
 namespace {
 
-bool SizeAllowed(int32_t width, int32_t height) {
-  return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
-}
-
 bool PositionAllowed(int64_t x, int64_t y) {
   return std::llabs(x) <= kMaxPosition && std::llabs(y) <= kMaxPosition;
 }

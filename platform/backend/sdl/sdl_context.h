@@ -26,6 +26,7 @@ struct Staging {
   int32_t height = 0;
   std::vector<uint32_t> pixels;  // width * height, 0xAARRGGBB
   PendingRects pending;
+  bool memoryShort = false;  // the caller's pixels are larger than staging could be made
 };
 
 // An X window's id (Xlib's XID), kept without Xlib's header, whose names clash with ours.
@@ -52,6 +53,7 @@ struct WindowRecord {
   SDL_Surface* surface = nullptr;
   int32_t surfaceWidth = 0;
   int32_t surfaceHeight = 0;
+  bool surfaceFailed = false;  // SDL could not make the surface for the window's size
   Staging staging;
 };
 
@@ -84,6 +86,7 @@ struct SdlContext {
   bool started = false;     // sdlMutex
   bool stopping = false;    // stageMutex
   bool anyPending = false;  // stageMutex
+  bool anySurface = false;  // sdlMutex: some window has had a surface
 
   // Changed only while holding both locks, so either lock is enough to read it.
   std::map<int32_t, std::unique_ptr<WindowRecord>> windows;

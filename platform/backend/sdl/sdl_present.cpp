@@ -5,20 +5,39 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl_context.h"
+#include "platform/rt/runtime.h"
 
 namespace backend::sdl {
 
 namespace {
 
-// Keeps the staging buffer the size of the caller's client pixels; what overlaps survives.
+// Keeps the staging buffer the size of the caller's pixels; what overlaps survives. Without
+// the memory for a new size it stays as it was, and one console line says so.
 void FitStaging(Staging& staging, int32_t width, int32_t height) {
   if (staging.width == width && staging.height == height) return;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  std::vector<uint32_t> pixels;
+  try {
+    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  } catch (const std::bad_alloc&) {
+    if (!staging.memoryShort) {
+      char line[128];  // no allocation on the way, memory being short
+      std::snprintf(line, sizeof line,
+                    "Tavorin: not enough memory to show %d x %d pixels; the window shows %d x %d",
+                    width, height, staging.width, staging.height);
+      ConsoleWriteLine(line);
+    }
+    staging.memoryShort = true;
+    return;
+  }
+  staging.memoryShort = false;
   const int32_t keepWidth = std::min(width, staging.width);
   const int32_t keepHeight = std::min(height, staging.height);
   for (int32_t y = 0; y < keepHeight; ++y) {
@@ -32,6 +51,43 @@ void FitStaging(Staging& staging, int32_t width, int32_t height) {
   const std::vector<Rect> pending = staging.pending.Take();
   for (const Rect& r : pending)
     staging.pending.Add(ClipRect(r, width, height));
+}
+
+// SDL could not make the window's surface (no memory, or a size beyond what it can address):
+// nothing reaches the window until it has one. The window goes back within the largest size
+// it asked the desktop for, which no window manager enforced, or else to the last size it had
+// a surface for. When no window has had a surface yet, the program cannot be shown at all.
+void SurfaceFailed(SdlContext& context, WindowRecord& record) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(record.window, &width, &height);
+  int fitWidth = width;
+  int fitHeight = height;
+  if (width > kLargestSide || height > kLargestSide) {
+    fitWidth = std::min(width, kLargestSide);
+    fitHeight = std::min(height, kLargestSide);
+  } else if (record.surfaceWidth > 0 &&
+             (width > record.surfaceWidth || height > record.surfaceHeight)) {
+    fitWidth = record.surfaceWidth;
+    fitHeight = record.surfaceHeight;
+  }
+  char line[256];  // no allocation on the way, memory may be short
+  if (!context.anySurface) {
+    std::snprintf(line, sizeof line, "Tavorin: cannot show a %d x %d window: %s", width, height,
+                  SDL_GetError());
+    ConsoleWriteLine(line);
+    std::_Exit(1);
+  }
+  if (!record.surfaceFailed) {
+    std::snprintf(line, sizeof line,
+                  "Tavorin: cannot show a %d x %d window (%s); it is made %d x %d", width, height,
+                  SDL_GetError(), fitWidth, fitHeight);
+    ConsoleWriteLine(line);
+  }
+  record.surfaceFailed = true;
+  record.surface = nullptr;  // SDL let the old one go: the next one starts blank
+  if (fitWidth != width || fitHeight != height)
+    SDL_SetWindowSize(record.window, fitWidth, fitHeight);
 }
 
 struct Update {
@@ -78,7 +134,12 @@ void PresentPendingLocked(SdlContext& context) {
     WindowRecord& record = *update.record;
     if (record.lost) continue;  // nowhere to show it; a window made anew gets all of staging
     update.surface = SDL_GetWindowSurface(record.window);
-    if (update.surface == nullptr) continue;
+    if (update.surface == nullptr) {
+      SurfaceFailed(context, record);
+      continue;
+    }
+    record.surfaceFailed = false;
+    context.anySurface = true;
     // A new surface (the window changed size) starts blank: give it all of staging.
     if (update.surface != record.surface || update.surface->w != record.surfaceWidth ||
         update.surface->h != record.surfaceHeight) {
@@ -139,7 +200,7 @@ void Present(int32_t key, const PixelView& view, const Rect& dirty) {
     return;
   }
   sdl::SdlContext& context = sdl::Context();
-  const Rect r = sdl::ClipRect(dirty, view.width, view.height);
+  Rect r = sdl::ClipRect(dirty, view.width, view.height);
   if (r.width == 0) return;
   {
     std::lock_guard stageLock(context.stageMutex);
@@ -147,6 +208,8 @@ void Present(int32_t key, const PixelView& view, const Rect& dirty) {
     if (record == nullptr) return;
     sdl::Staging& staging = record->staging;
     sdl::FitStaging(staging, view.width, view.height);
+    r = sdl::ClipRect(r, staging.width, staging.height);  // less when staging could not grow
+    if (r.width == 0) return;
     for (int32_t y = r.y; y < r.y + r.height; ++y) {
       std::memcpy(&staging.pixels[static_cast<size_t>(y) * static_cast<size_t>(staging.width) +
                                   static_cast<size_t>(r.x)],

@@ -62,6 +62,7 @@ bool Start(std::string& error) {
     context.anyPending = false;
   }
   context.currentCursor = -1;
+  context.anySurface = false;
   context.presenter = std::thread(sdl::RunPresenter, std::ref(context));
   context.started = true;
   return true;
@@ -119,6 +120,24 @@ bool QueryDisplayMetrics(DisplayMetrics& metrics) {
     break;
   }
   return true;
+}
+
+bool QueryDesktopSize(int32_t& width, int32_t& height) {
+  width = 0;
+  height = 0;
+  SdlContext& context = Context();
+  std::lock_guard sdlLock(context.sdlMutex);
+  if (!context.started) return false;
+  SDL_Rect desktop{0, 0, 0, 0};
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    SDL_UnionRect(&desktop, &bounds, &desktop);
+  }
+  width = desktop.w;
+  height = desktop.h;
+  return width > 0 && height > 0;
 }
 
 uint32_t Ticks() {
