@@ -1,0 +1,126 @@
+"""Standard streams the program cannot use: closed (so that the X connection could take their
+numbers), a pipe whose reader has gone, a full pipe that nobody reads. Without a usable font
+the program has a line to write at the end of the game, and fontconfig may write lines of its
+own. In every case the game plays, shows its result, and ends with status 0 on the close box
+and on SIGTERM."""
+
+import fcntl
+import os
+import signal
+import tempfile
+
+from desk import Desk, Failure, GREEN, check, describe_status, main, poll
+
+import games
+from watch import press_and_watch, square_pixel
+
+EMPTY_CONFIG = '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n'
+
+
+def closed(redirections):
+    """Runs the program through a shell that closes the named descriptors first."""
+    return lambda binary: (["/bin/sh", "-c", f'exec "$0" {redirections}', binary], None, [])
+
+
+def broken_pipe(binary):
+    reader, writer = os.pipe()
+    os.close(reader)
+    return [binary], writer, [writer]
+
+
+def full_pipe(binary):
+    """A pipe filled to the last byte and kept open, with nobody reading it."""
+    reader, writer = os.pipe()
+    flags = fcntl.fcntl(writer, fcntl.F_GETFL)
+    fcntl.fcntl(writer, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+    try:
+        while True:
+            os.write(writer, b"x" * 4096)
+    except BlockingIOError:
+        pass
+    try:
+        while True:
+            os.write(writer, b"x")
+    except BlockingIOError:
+        pass
+    # The program gets the description as a shell would hand it over: blocking.
+    fcntl.fcntl(writer, fcntl.F_SETFL, flags)
+    return [binary], writer, [reader, writer]
+
+
+# (what, how the program is started, fontconfig's configuration: "empty" has no fonts, "missing"
+# names no file, so that fontconfig complains on stderr itself)
+CASES = [
+    ("stderr closed", closed("2>&-"), "empty"),
+    ("stdout and stderr closed", closed("1>&- 2>&-"), "empty"),
+    ("stdin closed", closed("0<&-"), "empty"),
+    ("stdin, stdout and stderr closed", closed("0<&- 1>&- 2>&-"), "empty"),
+    ("stderr closed, fontconfig complaining", closed("2>&-"), "missing"),
+    ("stderr a broken pipe", broken_pipe, "empty"),
+    ("stderr a full pipe nobody reads", full_pipe, "empty"),
+    ("stderr a full pipe, fontconfig complaining", full_pipe, "missing"),
+]
+
+
+def play_to_the_end(desk, board, what):
+    desk.wait_pixel(board, *square_pixel(11), GREEN)
+    for black, white in games.WHITE_WINS:
+        press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white or black)])
+    poll(lambda: any(desk.is_viewable(w) for w in desk.find_windows("GameOver")), 10,
+         f"{what}: the game-over window")
+    desk.check_running(f"{what}, after the end of the game")
+
+
+def end_by_close_box(desk, board, what):
+    desk.close(board)
+    return desk.wait_exit()
+
+
+def end_by_sigterm(desk, board, what):
+    os.kill(desk.proc.pid, signal.SIGTERM)
+    return desk.wait_exit()
+
+
+def run_case(binary, what, start, ending, end):
+    command, stderr, ours = start(binary)
+    try:
+        with Desk(command[0], args=command[1:], stderr=stderr) as desk:
+            board = desk.wait_window("Tavorin", viewable=True)
+            play_to_the_end(desk, board, what)
+            status = end(desk, board, what)
+    finally:
+        for fd in ours:
+            os.close(fd)
+    check(status == 0, f"{what}: {ending} ended the program with {describe_status(status)}")
+
+
+def test(binary):
+    failures = []
+    with tempfile.TemporaryDirectory() as workdir:
+        configs = {"empty": os.path.join(workdir, "fonts.conf"),
+                   "missing": os.path.join(workdir, "no-such-fonts.conf")}
+        with open(configs["empty"], "w") as out:
+            out.write(EMPTY_CONFIG)
+        saved = os.environ.get("FONTCONFIG_FILE")
+        try:
+            for what, start, config in CASES:
+                os.environ["FONTCONFIG_FILE"] = configs[config]
+                for ending, end in [("the close box", end_by_close_box),
+                                    ("SIGTERM", end_by_sigterm)]:
+                    try:
+                        run_case(binary, what, start, ending, end)
+                    except Failure as failure:
+                        print(f"{what}, ending by {ending}: FAILED: {failure}")
+                        failures.append(f"{what} ({ending}): {failure}")
+                        continue
+                    print(f"{what}: played to the end; {ending}: status 0")
+        finally:
+            if saved is None:
+                os.environ.pop("FONTCONFIG_FILE", None)
+            else:
+                os.environ["FONTCONFIG_FILE"] = saved
+    check(not failures, f"{len(failures)} of {2 * len(CASES)} runs failed: " + "; ".join(failures))
+
+
+if __name__ == "__main__":
+    main(test)
