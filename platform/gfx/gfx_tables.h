@@ -26,7 +26,6 @@ struct Window {
   int32_t keptWidth = 0;
   int32_t keptHeight = 0;
   std::vector<uint32_t> pixels;  // keptWidth * keptHeight, rows top to bottom
-  bool memoryShort = false;      // the last resize found no memory for the kept pixels
 };
 
 struct ScaledBox {

@@ -63,19 +63,15 @@ bool ResizeClientBuffer(Window& window, int32_t width, int32_t height) {
   try {
     KeepPixels(window);
   } catch (const std::bad_alloc&) {
-    // Said once until a resize succeeds again, so that a dragged border gives one line.
-    if (!window.memoryShort) {
-      char line[160];  // no allocation on the way, memory being short
-      std::snprintf(line, sizeof line,
-                    "Tavorin: not enough memory for the pixels of a %d x %d window; it keeps its "
-                    "%d x %d picture",
-                    width, height, window.keptWidth, window.keptHeight);
-      ConsoleWriteLine(line);
-    }
-    window.memoryShort = true;
+    char line[160];  // no allocation on the way, memory being short
+    std::snprintf(line, sizeof line,
+                  "Tavorin: not enough memory for the pixels of a %d x %d window; it keeps its "
+                  "%d x %d picture",
+                  width, height, window.keptWidth, window.keptHeight);
+    RtShortOfMemory(line);
     return false;
   }
-  window.memoryShort = false;
+  RtMemoryEnough();
   return true;
 }
 

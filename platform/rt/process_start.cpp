@@ -8,7 +8,11 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
+#include <string_view>
 
 #include "platform/rt/runtime.h"
 
@@ -52,6 +56,27 @@ void MakeOutputPipesNonBlocking() {
   }
 }
 
+constexpr std::string_view kOutOfMemoryLine = "Tavorin: not enough memory to go on";
+constexpr int kOutOfMemoryStatus = 1;
+
+std::terminate_handler defaultTerminate = nullptr;
+
+// The last resort for memory that ran out where nothing could catch it (another thread, or a
+// frame of a C library on the way): one line and a failure status instead of an abort.
+// Anything else is a fault of the program and keeps the default behaviour.
+[[noreturn]] void OnTerminate() {
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+      RtEndWithLine(kOutOfMemoryLine, kOutOfMemoryStatus);
+    } catch (...) {
+    }
+  }
+  defaultTerminate();
+  std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,12 +84,21 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   OpenClosedStandardDescriptors();
   MakeOutputPipesNonBlocking();
+  defaultTerminate = std::set_terminate(OnTerminate);
+  // Xlib aborts when memory runs out while it opens the display.
+  if (!RtRoomFor(0)) RtEndWithLine(kOutOfMemoryLine, kOutOfMemoryStatus);
 
-  std::string commandLine;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandLine += ' ';
-    commandLine += argv[i];
+  try {
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) commandLine += ' ';
+      commandLine += argv[i];
+    }
+    static int moduleMarker;
+    return WinMain(&moduleMarker, nullptr, commandLine, kShowDefault);
+  } catch (const std::bad_alloc&) {
+    // At start-up or in the game: nothing can go on without the memory it needs, and closing
+    // down would need more of it.
+    RtEndWithLine(kOutOfMemoryLine, kOutOfMemoryStatus);
   }
-  static int moduleMarker;
-  return WinMain(&moduleMarker, nullptr, commandLine, kShowDefault);
 }

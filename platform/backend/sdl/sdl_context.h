@@ -26,7 +26,6 @@ struct Staging {
   int32_t height = 0;
   std::vector<uint32_t> pixels;  // width * height, 0xAARRGGBB
   PendingRects pending;
-  bool memoryShort = false;  // the caller's pixels are larger than staging could be made
 };
 
 // An X window's id (Xlib's XID), kept without Xlib's header, whose names clash with ours.
@@ -53,7 +52,6 @@ struct WindowRecord {
   SDL_Surface* surface = nullptr;
   int32_t surfaceWidth = 0;
   int32_t surfaceHeight = 0;
-  bool surfaceFailed = false;  // SDL could not make the surface for the window's size
   Staging staging;
 };
 
@@ -86,7 +84,6 @@ struct SdlContext {
   bool started = false;     // sdlMutex
   bool stopping = false;    // stageMutex
   bool anyPending = false;  // stageMutex
-  bool anySurface = false;  // sdlMutex: some window has had a surface
 
   // Changed only while holding both locks, so either lock is enough to read it.
   std::map<int32_t, std::unique_ptr<WindowRecord>> windows;
@@ -123,6 +120,9 @@ void PlaceClientAreas(SdlContext& context);
 void PresentPendingLocked(SdlContext& context);
 // The presenter thread's body; it returns once `stopping` is set.
 void RunPresenter(SdlContext& context);
+// Has the presenter thread end and joins it. It may need sdlMutex to finish a round, so the
+// caller holds that only while nothing can have been presented yet.
+void StopPresenter(SdlContext& context);
 
 // Releases the fonts and SDL_ttf; the caller holds sdlMutex.
 void CloseFontsLocked();

@@ -20,24 +20,26 @@ namespace backend::sdl {
 namespace {
 
 // Keeps the staging buffer the size of the caller's pixels; what overlaps survives. Without
-// the memory for a new size it stays as it was, and one console line says so.
+// the memory for a new size it stays as it was, and one console line says so; without the
+// memory for its first pixels the window can never be shown, and std::bad_alloc goes on to
+// the caller.
 void FitStaging(Staging& staging, int32_t width, int32_t height) {
   if (staging.width == width && staging.height == height) return;
   std::vector<uint32_t> pixels;
   try {
-    pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (!RtRoomFor(count * sizeof(uint32_t))) throw std::bad_alloc();
+    pixels.assign(count, 0);
   } catch (const std::bad_alloc&) {
-    if (!staging.memoryShort) {
-      char line[128];  // no allocation on the way, memory being short
-      std::snprintf(line, sizeof line,
-                    "Tavorin: not enough memory to show %d x %d pixels; the window shows %d x %d",
-                    width, height, staging.width, staging.height);
-      ConsoleWriteLine(line);
-    }
-    staging.memoryShort = true;
+    if (staging.pixels.empty()) throw;
+    char line[128];  // no allocation on the way, memory being short
+    std::snprintf(line, sizeof line,
+                  "Tavorin: not enough memory to show %d x %d pixels; the window shows %d x %d",
+                  width, height, staging.width, staging.height);
+    RtShortOfMemory(line);
     return;
   }
-  staging.memoryShort = false;
+  RtMemoryEnough();
   const int32_t keepWidth = std::min(width, staging.width);
   const int32_t keepHeight = std::min(height, staging.height);
   for (int32_t y = 0; y < keepHeight; ++y) {
@@ -53,41 +55,64 @@ void FitStaging(Staging& staging, int32_t width, int32_t height) {
     staging.pending.Add(ClipRect(r, width, height));
 }
 
-// SDL could not make the window's surface (no memory, or a size beyond what it can address):
-// nothing reaches the window until it has one. The window goes back within the largest size
-// it asked the desktop for, which no window manager enforced, or else to the last size it had
-// a surface for. When no window has had a surface yet, the program cannot be shown at all.
-void SurfaceFailed(SdlContext& context, WindowRecord& record) {
+// SDL could not make the window's surface (no memory, or a size beyond what it can address),
+// and nothing reaches the window until it has one. A window larger than the largest size it
+// asked the desktop for (no window manager enforced it) goes back within it; one larger than
+// the last size it had a surface for goes back to that. A window that never had a surface
+// cannot be shown at all, and the program ends. Anything else is tried again with the next
+// picture.
+void SurfaceFailed(WindowRecord& record, const char* why) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(record.window, &width, &height);
+  const bool everShown = record.surfaceWidth > 0;
   int fitWidth = width;
   int fitHeight = height;
   if (width > kLargestSide || height > kLargestSide) {
     fitWidth = std::min(width, kLargestSide);
     fitHeight = std::min(height, kLargestSide);
-  } else if (record.surfaceWidth > 0 &&
-             (width > record.surfaceWidth || height > record.surfaceHeight)) {
+  } else if (everShown && (width > record.surfaceWidth || height > record.surfaceHeight)) {
     fitWidth = record.surfaceWidth;
     fitHeight = record.surfaceHeight;
   }
+  const bool refit = fitWidth != width || fitHeight != height;
   char line[256];  // no allocation on the way, memory may be short
-  if (!context.anySurface) {
+  if (!everShown && !refit) {
     std::snprintf(line, sizeof line, "Tavorin: cannot show a %d x %d window: %s", width, height,
-                  SDL_GetError());
-    ConsoleWriteLine(line);
-    std::_Exit(1);
+                  why);
+    RtEndWithLine(line, 1);
   }
-  if (!record.surfaceFailed) {
+  if (refit) {
     std::snprintf(line, sizeof line,
                   "Tavorin: cannot show a %d x %d window (%s); it is made %d x %d", width, height,
-                  SDL_GetError(), fitWidth, fitHeight);
-    ConsoleWriteLine(line);
+                  why, fitWidth, fitHeight);
+  } else {
+    std::snprintf(line, sizeof line,
+                  "Tavorin: cannot show a %d x %d window (%s); it shows its picture again when it "
+                  "can",
+                  width, height, why);
   }
-  record.surfaceFailed = true;
+  RtShortOfMemory(line);
   record.surface = nullptr;  // SDL let the old one go: the next one starts blank
-  if (fitWidth != width || fitHeight != height)
-    SDL_SetWindowSize(record.window, fitWidth, fitHeight);
+  if (refit) SDL_SetWindowSize(record.window, fitWidth, fitHeight);
+}
+
+// The window's surface. A new one (the first, or after a change of size) is an XShm segment
+// or a block of the window's size, made only with room to spare for Xlib and SDL, which do not
+// survive their own small allocations failing; pages of it count only once touched.
+SDL_Surface* SurfaceOf(WindowRecord& record, const char*& why) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(record.window, &width, &height);
+  const bool same =
+      record.surface != nullptr && width == record.surfaceWidth && height == record.surfaceHeight;
+  if (!same && !RtRoomFor(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)) {
+    why = "not enough memory";  // SDL is not asked, nor told: its error text needs memory
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(record.window);
+  if (surface == nullptr) why = SDL_GetError();
+  return surface;
 }
 
 struct Update {
@@ -133,16 +158,16 @@ void PresentPendingLocked(SdlContext& context) {
   for (Update& update : updates) {
     WindowRecord& record = *update.record;
     if (record.lost) continue;  // nowhere to show it; a window made anew gets all of staging
-    update.surface = SDL_GetWindowSurface(record.window);
+    const char* why = "";
+    update.surface = SurfaceOf(record, why);
     if (update.surface == nullptr) {
-      SurfaceFailed(context, record);
+      SurfaceFailed(record, why);
       continue;
     }
-    record.surfaceFailed = false;
-    context.anySurface = true;
     // A new surface (the window changed size) starts blank: give it all of staging.
     if (update.surface != record.surface || update.surface->w != record.surfaceWidth ||
         update.surface->h != record.surfaceHeight) {
+      RtMemoryEnough();
       record.surface = update.surface;
       record.surfaceWidth = update.surface->w;
       record.surfaceHeight = update.surface->h;
@@ -189,6 +214,15 @@ void RunPresenter(SdlContext& context) {
     std::lock_guard sdlLock(context.sdlMutex);
     PresentPendingLocked(context);
   }
+}
+
+void StopPresenter(SdlContext& context) {
+  {
+    std::lock_guard stageLock(context.stageMutex);
+    context.stopping = true;
+  }
+  context.presentWanted.notify_all();
+  if (context.presenter.joinable()) context.presenter.join();
 }
 
 }  // namespace backend::sdl

@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl_context.h"
+#include "platform/rt/runtime.h"
 
 namespace backend {
 
@@ -62,8 +64,19 @@ bool Start(std::string& error) {
     context.anyPending = false;
   }
   context.currentCursor = -1;
-  context.anySurface = false;
-  context.presenter = std::thread(sdl::RunPresenter, std::ref(context));
+  try {
+    context.presenter = std::thread(sdl::RunPresenter, std::ref(context));
+  } catch (const std::system_error& failure) {
+    SDL_Quit();
+    error = std::string("cannot start the presenting thread: ") + failure.what();
+    return false;
+  }
+  if (!RtRoomFor(0)) {  // its stack took what Xlib and SDL need to go on
+    sdl::StopPresenter(context);
+    SDL_Quit();
+    error = "cannot start the presenting thread: not enough memory";
+    return false;
+  }
   context.started = true;
   return true;
 }
@@ -75,12 +88,7 @@ void Stop() {
     if (!context.started) return;
   }
   // The presenter needs the SDL lock to finish its round, so it is joined without it.
-  {
-    std::lock_guard stageLock(context.stageMutex);
-    context.stopping = true;
-  }
-  context.presentWanted.notify_all();
-  if (context.presenter.joinable()) context.presenter.join();
+  sdl::StopPresenter(context);
 
   std::lock_guard sdlLock(context.sdlMutex);
   std::map<int32_t, std::unique_ptr<sdl::WindowRecord>> windows;

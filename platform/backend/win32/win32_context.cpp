@@ -50,17 +50,15 @@ bool FitCopy(WindowRecord& record, int32_t width, int32_t height) {
     }
     record.pixels = std::move(pixels);
   } catch (const std::bad_alloc&) {
-    if (!record.copyShort) {
-      char line[128];  // no allocation on the way, memory being short
-      std::snprintf(line, sizeof line,
-                    "Tavorin: not enough memory to show %d x %d pixels; the window shows %d x %d",
-                    width, height, record.copyWidth, record.copyHeight);
-      WriteConsoleLine(line);
-    }
-    record.copyShort = true;
+    if (record.pixels.empty()) throw;  // never shown: the caller cannot go on
+    char line[128];                    // no allocation on the way, memory being short
+    std::snprintf(line, sizeof line,
+                  "Tavorin: not enough memory to show %d x %d pixels; the window shows %d x %d",
+                  width, height, record.copyWidth, record.copyHeight);
+    WriteShortOfMemory(line);
     return false;
   }
-  record.copyShort = false;
+  MemoryEnough();
   record.copyWidth = width;
   record.copyHeight = height;
   return true;

@@ -47,7 +47,6 @@ struct WindowRecord {
   // WM_SIZE is sent), but a press posted before it was made in the client area of before.
   int32_t pressWidth = 0;
   int32_t pressHeight = 0;
-  bool copyShort = false;  // the copy could not follow the caller's size
   // Client size limits; 0 means none.
   int32_t minWidth = 0;
   int32_t minHeight = 0;
@@ -99,7 +98,8 @@ void LetTheScreenCatchUp();
 void PaintFromCopy(HDC dc, const WindowRecord& record, const RECT& area);
 
 // Resizes the pixel copy, keeping what overlaps and filling the rest black. Without the memory
-// for it the copy stays as it was, one console line says so, and the result is false.
+// for it the copy stays as it was, one console line says so, and the result is false; for
+// the first copy of a window std::bad_alloc goes on to the caller.
 bool FitCopy(WindowRecord& record, int32_t width, int32_t height);
 
 // Applies the window's client size limits to what the desktop asks with WM_GETMINMAXINFO.
