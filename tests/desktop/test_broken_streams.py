@@ -9,10 +9,9 @@ import os
 import signal
 import tempfile
 
-from desk import Desk, Failure, GREEN, check, describe_status, main, poll
+from desk import Desk, Failure, GREEN, check, describe_status, main
 
-import games
-from watch import press_and_watch, square_pixel
+from watch import play_to_the_end, square_pixel
 
 EMPTY_CONFIG = '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n'
 
@@ -62,15 +61,6 @@ CASES = [
 ]
 
 
-def play_to_the_end(desk, board, what):
-    desk.wait_pixel(board, *square_pixel(11), GREEN)
-    for black, white in games.WHITE_WINS:
-        press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white or black)])
-    poll(lambda: any(desk.is_viewable(w) for w in desk.find_windows("GameOver")), 10,
-         f"{what}: the game-over window")
-    desk.check_running(f"{what}, after the end of the game")
-
-
 def end_by_close_box(desk, board, what):
     desk.close(board)
     return desk.wait_exit()
@@ -86,7 +76,9 @@ def run_case(binary, what, start, ending, end):
     try:
         with Desk(command[0], args=command[1:], stderr=stderr) as desk:
             board = desk.wait_window("Tavorin", viewable=True)
+            desk.wait_pixel(board, *square_pixel(11), GREEN)
             play_to_the_end(desk, board, what)
+            desk.check_running(f"{what}, after the end of the game")
             status = end(desk, board, what)
     finally:
         for fd in ours:

@@ -2,21 +2,22 @@
 
 At start-up, over a sweep of limits, the program either plays or ends with one line and status
 1; it never aborts or crashes. During the game, a resize that finds too little memory keeps the
-window usable at its old picture, says so in one line, and the game goes on."""
+window usable at its old picture, says so in one line, and the game goes on. At the end of the
+game the text libraries load for the result, and without the memory for them the result still
+shows, with one line."""
 
 import os
-import subprocess
 import tempfile
 import time
 
-from desk import Desk, GREEN, WHITE, Failure, Skipped, check, describe_status, main, poll
+from desk import Desk, GREEN, Failure, check, describe_status, main, poll
 
 from Xlib import error as xerror
 
 import games
-from watch import blinked, board_faults, describe, press_and_watch, square_pixel
+from sizes import GRID, check_grid_on_screen, grid_shot, memory_kib, play_on_grid
+from watch import board_faults, play_to_the_end, square_pixel
 
-GRID = (551, 457)
 MIB = 1024
 
 # The sweep: from this far below what the program needs to just above it, in steps of this.
@@ -29,6 +30,10 @@ START_TIMEOUT = 20
 # about 26 MiB more (the kept pixels, their staging copy and SDL's window surface).
 RESIZE_MARGINS_KIB = [2 * MIB, 6 * MIB, 10 * MIB, 14 * MIB, 18 * MIB, 40 * MIB]
 RESIZE_TO = (2000, 2000)
+
+# Limits above what the program needs to start, for a whole game: the text libraries, some
+# 5 MiB of address space, load when the result is first drawn.
+GAME_MARGINS_KIB = [512, 2 * MIB, 4 * MIB, 6 * MIB, 9 * MIB, 12 * MIB]
 
 # What the dynamic loader, the C library and GLib's constructor (linked in by HarfBuzz) write
 # when the limit strikes before the program's own code runs: nothing the program can change.
@@ -52,20 +57,12 @@ def limited(binary, kib, err):
     return Desk("/usr/bin/prlimit", args=[f"--as={kib * 1024}", binary], stderr=err)
 
 
-def status_field(pid, field):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1])
-    raise Failure(f"/proc/{pid}/status has no {field}")
-
-
 def peak_kib(binary):
     """The program's peak address space once its board is drawn, with no limit."""
     with Desk(binary) as desk:
         board = desk.wait_window("Tavorin", viewable=True)
         desk.wait_pixel(board, *square_pixel(11), GREEN)
-        peak = status_field(desk.proc.pid, "VmPeak")
+        peak = memory_kib(desk.proc.pid, "VmPeak")
         desk.close_ends_program(board)
     return peak
 
@@ -144,22 +141,6 @@ def sweep(binary, needed, workdir):
           "no limit of the sweep was too small for the program itself")
 
 
-def grid_shot(desk, board):
-    x, y, _, _ = desk.client_geometry(board)
-    return desk.capture(x, y, *GRID)
-
-
-def play(desk, board, move, stones, what):
-    black, white = move
-    seen = press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white)])
-    colours = seen[square_pixel(white)]
-    check(colours[-1] == WHITE and blinked(colours, WHITE),
-          f"{what}: the answer to {black} on {white}: {describe(colours)}")
-    stones.update({black: "B", white: "W"})
-    faults = board_faults(grid_shot(desk, board), stones)
-    check(not faults, f"{what}: the board is wrong: " + "; ".join(faults[:8]))
-
-
 def one_resize(binary, kib, workdir):
     """Plays, resizes under the limit, plays on; returns the lines the program wrote."""
     err_path = os.path.join(workdir, f"resize-{kib}.err")
@@ -169,20 +150,28 @@ def one_resize(binary, kib, workdir):
         check(board is not None,
               f"{what} the program did not start: {describe_status(desk.proc.poll())}")
         stones = {}
-        play(desk, board, games.BLACK_WINS[0], stones, f"{what}, before the resize")
+        play_on_grid(desk, board, games.BLACK_WINS[0], stones, f"{what}, before the resize")
         board.configure(width=RESIZE_TO[0], height=RESIZE_TO[1])
         desk.d.sync()
-        poll(lambda: desk.client_geometry(board)[2:] != GRID or not desk.running(), 10,
-             f"{what}: the resize to {RESIZE_TO}")
+
+        def resized():
+            # The window may be back at its old size before it was seen at the new one.
+            with open(err_path) as f:
+                said = f.read().strip()
+            return desk.client_geometry(board)[2:] != GRID or said or not desk.running()
+
+        poll(resized, 10, f"{what}: the resize to {RESIZE_TO}, or a line about it")
         time.sleep(1)  # the picture follows, or the window goes back to a size it can show
         desk.check_running(f"{what}, after the resize to {RESIZE_TO}")
         size = desk.client_geometry(board)[2:]
         check(size[0] >= GRID[0] and size[1] >= GRID[1],
               f"{what}: after the resize the client area is {size}")
-        faults = board_faults(grid_shot(desk, board), stones)
-        check(not faults, f"{what}, after the resize to {size}: the board is wrong: " +
-              "; ".join(faults[:8]))
-        play(desk, board, games.BLACK_WINS[1], stones, f"{what}, after the resize to {size}")
+        if check_grid_on_screen(desk, board, what):
+            faults = board_faults(grid_shot(desk, board), stones)
+            check(not faults, f"{what}, after the resize to {size}: the board is wrong: " +
+                  "; ".join(faults[:8]))
+            play_on_grid(desk, board, games.BLACK_WINS[1], stones,
+                         f"{what}, after the resize to {size}")
         desk.close(board)
         status = desk.wait_exit()
     with open(err_path) as f:
@@ -194,15 +183,39 @@ def one_resize(binary, kib, workdir):
     return said
 
 
+def one_game(binary, kib, workdir):
+    """Plays a whole game under the limit; returns the lines the program wrote."""
+    err_path = os.path.join(workdir, f"game-{kib}.err")
+    what = f"under {kib} KiB"
+    with open(err_path, "w") as err, limited(binary, kib, err) as desk:
+        board = board_window(desk)
+        check(board is not None,
+              f"{what} the program did not start: {describe_status(desk.proc.poll())}")
+        play_to_the_end(desk, board, what)
+        desk.check_running(f"{what}, after the end of the game")
+        desk.close(board)
+        status = desk.wait_exit()
+    with open(err_path) as f:
+        said = lines(f.read())
+    check(status == 0, f"{what}: after the game the close box ended the program with "
+          f"{describe_status(status)}; stderr: {said}")
+    check(len(said) <= 1, f"{what}: the game gave {len(said)} lines: {said}")
+    print(f"whole game {what}: {said[0] if said else 'nothing said'}")
+    return said
+
+
 def test(binary):
-    if instrumented(binary):
-        raise Skipped("a sanitizer build cannot run under an address-space limit")
+    check(not instrumented(binary),
+          "a sanitizer build cannot run under an address-space limit: this test is for plain "
+          "builds (CMake leaves it out of sanitizer builds)")
     with tempfile.TemporaryDirectory() as workdir:
         needed = needed_kib(binary, workdir)
         print(f"the game starts under an address space of {needed} KiB")
         sweep(binary, needed, workdir)
         said = [one_resize(binary, needed + margin, workdir) for margin in RESIZE_MARGINS_KIB]
-    check(any(said), "no resize ran short of memory: the margins are too generous")
+        check(any(said), "no resize ran short of memory: the margins are too generous")
+        said = [one_game(binary, needed + margin, workdir) for margin in GAME_MARGINS_KIB]
+        check(any(said), "no game ran short of memory: the margins are too generous")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,7 +107,13 @@ SDL_Surface* SurfaceOf(WindowRecord& record, const char*& why) {
   SDL_GetWindowSize(record.window, &width, &height);
   const bool same =
       record.surface != nullptr && width == record.surfaceWidth && height == record.surfaceHeight;
-  if (!same && !RtRoomFor(static_cast<size_t>(width) * static_cast<size_t>(height) * 4)) {
+  const int64_t bytes = int64_t{width} * height * 4;
+  // SDL sizes the surface in an int, which a window of more than 2 GiB of pixels overflows.
+  if (!same && bytes > INT32_MAX) {
+    why = "too large for a window surface";
+    return nullptr;
+  }
+  if (!same && !RtRoomFor(static_cast<size_t>(bytes))) {
     why = "not enough memory";  // SDL is not asked, nor told: its error text needs memory
     return nullptr;
   }
