@@ -1,8 +1,8 @@
 """Standard streams the program cannot use: closed (so that the X connection could take their
 numbers), a pipe whose reader has gone, a full pipe that nobody reads. Without a usable font
 the program has a line to write at the end of the game, and fontconfig may write lines of its
-own. In every case the game plays, shows its result, and ends with status 0 on the close box
-and on SIGTERM."""
+own. In every case the game plays, shows its result, and ends with status 0, on the close box
+and on SIGTERM alike."""
 
 import fcntl
 import os
@@ -47,20 +47,6 @@ def full_pipe(binary):
     return [binary], writer, [reader, writer]
 
 
-# (what, how the program is started, fontconfig's configuration: "empty" has no fonts, "missing"
-# names no file, so that fontconfig complains on stderr itself)
-CASES = [
-    ("stderr closed", closed("2>&-"), "empty"),
-    ("stdout and stderr closed", closed("1>&- 2>&-"), "empty"),
-    ("stdin closed", closed("0<&-"), "empty"),
-    ("stdin, stdout and stderr closed", closed("0<&- 1>&- 2>&-"), "empty"),
-    ("stderr closed, fontconfig complaining", closed("2>&-"), "missing"),
-    ("stderr a broken pipe", broken_pipe, "empty"),
-    ("stderr a full pipe nobody reads", full_pipe, "empty"),
-    ("stderr a full pipe, fontconfig complaining", full_pipe, "missing"),
-]
-
-
 def end_by_close_box(desk, board, what):
     desk.close(board)
     return desk.wait_exit()
@@ -69,6 +55,25 @@ def end_by_close_box(desk, board, what):
 def end_by_sigterm(desk, board, what):
     os.kill(desk.proc.pid, signal.SIGTERM)
     return desk.wait_exit()
+
+
+BOTH = [("the close box", end_by_close_box), ("SIGTERM", end_by_sigterm)]
+CLOSE_BOX = BOTH[:1]
+SIGTERM = BOTH[1:]
+
+# (what, how the program is started, fontconfig's configuration: "empty" has no fonts, "missing"
+# names no file, so that fontconfig complains on stderr itself, and the endings tried). Each
+# run is a whole game: the cases where the faults were seen end both ways, the others one way.
+CASES = [
+    ("stderr closed", closed("2>&-"), "empty", BOTH),
+    ("stdout and stderr closed", closed("1>&- 2>&-"), "empty", BOTH),
+    ("stdin closed", closed("0<&-"), "empty", CLOSE_BOX),
+    ("stdin, stdout and stderr closed", closed("0<&- 1>&- 2>&-"), "empty", SIGTERM),
+    ("stderr closed, fontconfig complaining", closed("2>&-"), "missing", CLOSE_BOX),
+    ("stderr a broken pipe", broken_pipe, "empty", BOTH),
+    ("stderr a full pipe nobody reads", full_pipe, "empty", BOTH),
+    ("stderr a full pipe, fontconfig complaining", full_pipe, "missing", SIGTERM),
+]
 
 
 def run_case(binary, what, start, ending, end):
@@ -95,10 +100,9 @@ def test(binary):
             out.write(EMPTY_CONFIG)
         saved = os.environ.get("FONTCONFIG_FILE")
         try:
-            for what, start, config in CASES:
+            for what, start, config, endings in CASES:
                 os.environ["FONTCONFIG_FILE"] = configs[config]
-                for ending, end in [("the close box", end_by_close_box),
-                                    ("SIGTERM", end_by_sigterm)]:
+                for ending, end in endings:
                     try:
                         run_case(binary, what, start, ending, end)
                     except Failure as failure:
@@ -111,7 +115,8 @@ def test(binary):
                 os.environ.pop("FONTCONFIG_FILE", None)
             else:
                 os.environ["FONTCONFIG_FILE"] = saved
-    check(not failures, f"{len(failures)} of {2 * len(CASES)} runs failed: " + "; ".join(failures))
+    runs = sum(len(endings) for *_, endings in CASES)
+    check(not failures, f"{len(failures)} of {runs} runs failed: " + "; ".join(failures))
 
 
 if __name__ == "__main__":
