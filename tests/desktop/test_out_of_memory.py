@@ -141,67 +141,57 @@ def sweep(binary, needed, workdir):
           "no limit of the sweep was too small for the program itself")
 
 
-def one_resize(binary, kib, workdir):
-    """Plays, resizes under the limit, plays on; returns the lines the program wrote."""
-    err_path = os.path.join(workdir, f"resize-{kib}.err")
+def played_under(binary, kib, workdir, name, play):
+    """Starts the program under the limit, has play(desk, board, what) play on its board, then
+    closes it: the close box must end it with status 0. Returns the lines it wrote."""
+    err_path = os.path.join(workdir, f"{name}-{kib}.err")
     what = f"under {kib} KiB"
     with open(err_path, "w") as err, limited(binary, kib, err) as desk:
         board = board_window(desk)
         check(board is not None,
               f"{what} the program did not start: {describe_status(desk.proc.poll())}")
-        stones = {}
-        play_on_grid(desk, board, games.BLACK_WINS[0], stones, f"{what}, before the resize")
-        board.configure(width=RESIZE_TO[0], height=RESIZE_TO[1])
-        desk.d.sync()
-
-        def resized():
-            # The window may be back at its old size before it was seen at the new one.
-            with open(err_path) as f:
-                said = f.read().strip()
-            return desk.client_geometry(board)[2:] != GRID or said or not desk.running()
-
-        poll(resized, 10, f"{what}: the resize to {RESIZE_TO}, or a line about it")
-        time.sleep(1)  # the picture follows, or the window goes back to a size it can show
-        desk.check_running(f"{what}, after the resize to {RESIZE_TO}")
-        size = desk.client_geometry(board)[2:]
-        check(size[0] >= GRID[0] and size[1] >= GRID[1],
-              f"{what}: after the resize the client area is {size}")
-        if check_grid_on_screen(desk, board, what):
-            faults = board_faults(grid_shot(desk, board), stones)
-            check(not faults, f"{what}, after the resize to {size}: the board is wrong: " +
-                  "; ".join(faults[:8]))
-            play_on_grid(desk, board, games.BLACK_WINS[1], stones,
-                         f"{what}, after the resize to {size}")
+        play(desk, board, what, err_path)
+        desk.check_running(f"{what}, after the {name}")
         desk.close(board)
         status = desk.wait_exit()
     with open(err_path) as f:
         said = lines(f.read())
-    check(status == 0, f"{what}: the close box ended the program with {describe_status(status)}")
-    check(len(said) <= 1, f"{what}: the resize to {RESIZE_TO} gave {len(said)} lines: {said}")
-    print(f"resize {what}: the window {size[0]} x {size[1]}; "
-          f"{said[0] if said else 'nothing said'}")
-    return said
-
-
-def one_game(binary, kib, workdir):
-    """Plays a whole game under the limit; returns the lines the program wrote."""
-    err_path = os.path.join(workdir, f"game-{kib}.err")
-    what = f"under {kib} KiB"
-    with open(err_path, "w") as err, limited(binary, kib, err) as desk:
-        board = board_window(desk)
-        check(board is not None,
-              f"{what} the program did not start: {describe_status(desk.proc.poll())}")
-        play_to_the_end(desk, board, what)
-        desk.check_running(f"{what}, after the end of the game")
-        desk.close(board)
-        status = desk.wait_exit()
-    with open(err_path) as f:
-        said = lines(f.read())
-    check(status == 0, f"{what}: after the game the close box ended the program with "
+    check(status == 0, f"{what}: after the {name} the close box ended the program with "
           f"{describe_status(status)}; stderr: {said}")
-    check(len(said) <= 1, f"{what}: the game gave {len(said)} lines: {said}")
-    print(f"whole game {what}: {said[0] if said else 'nothing said'}")
+    check(len(said) <= 1, f"{what}: the {name} gave {len(said)} lines: {said}")
     return said
+
+
+def resize_and_play(desk, board, what, err_path):
+    """Plays, resizes, and plays on once the window has settled at a size it can show."""
+    stones = {}
+    play_on_grid(desk, board, games.BLACK_WINS[0], stones, f"{what}, before the resize")
+    board.configure(width=RESIZE_TO[0], height=RESIZE_TO[1])
+    desk.d.sync()
+
+    def resized():
+        # The window may be back at its old size before it was seen at the new one.
+        with open(err_path) as f:
+            said = f.read().strip()
+        return desk.client_geometry(board)[2:] != GRID or said or not desk.running()
+
+    poll(resized, 10, f"{what}: the resize to {RESIZE_TO}, or a line about it")
+    time.sleep(1)  # the picture follows, or the window goes back to a size it can show
+    desk.check_running(f"{what}, after the resize to {RESIZE_TO}")
+    size = desk.client_geometry(board)[2:]
+    check(size[0] >= GRID[0] and size[1] >= GRID[1],
+          f"{what}: after the resize the client area is {size}")
+    print(f"resize {what}: the window {size[0]} x {size[1]}")
+    if check_grid_on_screen(desk, board, what):
+        faults = board_faults(grid_shot(desk, board), stones)
+        check(not faults, f"{what}, after the resize to {size}: the board is wrong: " +
+              "; ".join(faults[:8]))
+        play_on_grid(desk, board, games.BLACK_WINS[1], stones,
+                     f"{what}, after the resize to {size}")
+
+
+def whole_game(desk, board, what, err_path):
+    play_to_the_end(desk, board, what)
 
 
 def test(binary):
@@ -212,10 +202,14 @@ def test(binary):
         needed = needed_kib(binary, workdir)
         print(f"the game starts under an address space of {needed} KiB")
         sweep(binary, needed, workdir)
-        said = [one_resize(binary, needed + margin, workdir) for margin in RESIZE_MARGINS_KIB]
-        check(any(said), "no resize ran short of memory: the margins are too generous")
-        said = [one_game(binary, needed + margin, workdir) for margin in GAME_MARGINS_KIB]
-        check(any(said), "no game ran short of memory: the margins are too generous")
+        for name, play, margins in [("resize", resize_and_play, RESIZE_MARGINS_KIB),
+                                    ("whole game", whole_game, GAME_MARGINS_KIB)]:
+            short = False
+            for margin in margins:
+                said = played_under(binary, needed + margin, workdir, name, play)
+                print(f"{name} under {needed + margin} KiB: {said[0] if said else 'nothing said'}")
+                short = short or bool(said)
+            check(short, f"no {name} ran short of memory: the margins are too generous")
 
 
 if __name__ == "__main__":
