@@ -1,5 +1,9 @@
-// Memory running short: room in the address space, and one console line for each shortage.
+// Memory running short: room in the address space, one console line for each shortage, and
+// the end of the program when it cannot go on.
 #include <atomic>
+#include <cstdlib>
+#include <exception>
+#include <new>
 
 #include "platform/rt/runtime.h"
 
@@ -15,6 +19,33 @@ void RtShortOfMemory(std::string_view line) {
 
 void RtMemoryEnough() {
   shortageSaid.store(false);
+}
+
+void RtOutOfMemory() {
+  RtEndWithLine("Tavorin: not enough memory to go on", 1);
+}
+
+namespace {
+
+std::terminate_handler defaultTerminate = nullptr;
+
+[[noreturn]] void OnTerminate() {
+  if (std::exception_ptr current = std::current_exception()) {
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::bad_alloc&) {
+      RtOutOfMemory();
+    } catch (...) {
+    }
+  }
+  defaultTerminate();
+  std::abort();
+}
+
+}  // namespace
+
+void RtEndOnUncaughtMemoryFailure() {
+  defaultTerminate = std::set_terminate(OnTerminate);
 }
 
 // Xlib and SDL do not survive small allocations that fail (they abort or recurse), so a large

@@ -1,6 +1,7 @@
 // The process start: hands the process to WinMain as the desktop's own start-up would, with
 // no instance handle of note, the command line after the program's name and show command 10.
-// First it makes the standard streams safe to write to, whatever the program was given.
+// First it makes the standard streams safe to write to, whatever the program was given, and
+// has memory that runs out end the program with one line.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,11 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <exception>
 #include <new>
 #include <string>
-#include <string_view>
 
 #include "platform/rt/runtime.h"
 
@@ -56,27 +54,6 @@ void MakeOutputPipesNonBlocking() {
   }
 }
 
-constexpr std::string_view kOutOfMemoryLine = "Tavorin: not enough memory to go on";
-constexpr int kOutOfMemoryStatus = 1;
-
-std::terminate_handler defaultTerminate = nullptr;
-
-// The last resort for memory that ran out where nothing could catch it (another thread, or a
-// frame of a C library on the way): one line and a failure status instead of an abort.
-// Anything else is a fault of the program and keeps the default behaviour.
-[[noreturn]] void OnTerminate() {
-  if (std::exception_ptr current = std::current_exception()) {
-    try {
-      std::rethrow_exception(current);
-    } catch (const std::bad_alloc&) {
-      RtEndWithLine(kOutOfMemoryLine, kOutOfMemoryStatus);
-    } catch (...) {
-    }
-  }
-  defaultTerminate();
-  std::abort();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,9 +61,9 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   OpenClosedStandardDescriptors();
   MakeOutputPipesNonBlocking();
-  defaultTerminate = std::set_terminate(OnTerminate);
+  RtEndOnUncaughtMemoryFailure();
   // Xlib aborts when memory runs out while it opens the display.
-  if (!RtRoomFor(0)) RtEndWithLine(kOutOfMemoryLine, kOutOfMemoryStatus);
+  if (!RtRoomFor(0)) RtOutOfMemory();
 
   try {
     std::string commandLine;
@@ -97,8 +74,6 @@ int main(int argc, char** argv) {
     static int moduleMarker;
     return WinMain(&moduleMarker, nullptr, commandLine, kShowDefault);
   } catch (const std::bad_alloc&) {
-    // At start-up or in the game: nothing can go on without the memory it needs, and closing
-    // down would need more of it.
-    RtEndWithLine(kOutOfMemoryLine, kOutOfMemoryStatus);
+    RtOutOfMemory();  // at start-up or in the game: nothing can go on without it
   }
 }

@@ -47,6 +47,14 @@ void RtMemoryEnough();
 // Callable from any thread; when several fail together, only the first line is written.
 [[noreturn]] void RtEndWithLine(std::string_view line, int32_t status);
 
+// Memory ran out and the program cannot go on: one line and status 1, at once (closing down
+// would need more of it). The process start calls it for std::bad_alloc.
+[[noreturn]] void RtOutOfMemory();
+// For the process start: std::bad_alloc that nothing could catch (on another thread, or on
+// its way through a C library's frame) ends in RtOutOfMemory instead of an abort. Any other
+// uncaught exception is a fault of the program and keeps the default behaviour.
+void RtEndOnUncaughtMemoryFailure();
+
 // The greatest integer not above the value.
 double FloorDouble(double value);
 
