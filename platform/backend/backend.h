@@ -10,6 +10,10 @@
 
 namespace backend {
 
+// The widest and tallest window client area or grid the platform accepts, and the largest
+// window it asks the desktop to allow.
+inline constexpr int32_t kLargestSide = 16384;
+
 // Pixels are 32-bit values 0xAARRGGBB, rows top to bottom, `stride` pixels apart.
 struct PixelView {
   const uint32_t* pixels = nullptr;
@@ -106,6 +110,9 @@ bool Start(std::string& error);
 void Stop();
 
 bool QueryDisplayMetrics(DisplayMetrics& metrics);
+// The size of the whole desktop, every screen together: no window shows more of its client
+// area than this at once. False when it is not known.
+bool QueryDesktopSize(int32_t& width, int32_t& height);
 
 // Windows are created hidden with the client area at the given screen position and size.
 bool OpenWindow(const WindowSpec& spec);
@@ -119,7 +126,9 @@ void SetSizeLimits(int32_t key, int32_t minWidth, int32_t minHeight, int32_t max
                    int32_t maxHeight);
 
 // Copies the rectangle of the window's client pixels now; it reaches the screen soon, and at
-// the latest when Flush returns. `pixels` covers the whole client area.
+// the latest when Flush returns. `pixels` covers the top left part of the client area that
+// the caller keeps pixels for (at most the whole of it); beyond it the window shows nothing
+// painted.
 void Present(int32_t key, const PixelView& pixels, const Rect& dirty);
 // Everything presented so far is on the screen when this returns.
 void Flush();

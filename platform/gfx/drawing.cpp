@@ -118,10 +118,9 @@ int32_t RepaintFromImageBuffer(int32_t grid) {
   if (found == nullptr) return -1;
   if (found->imageBuffer == 0) return gfx::Fail(kGfxErrorBadGrid);
   const gfx::Grid& image = gfx::State().grids[found->imageBuffer];
-  gfx::Window& window = gfx::State().windows[found->window];
-  raster::Canvas canvas{
-      window.pixels.data(), window.width, window.height, window.width,
-      raster::Rect{found->x, found->y, found->x + found->width, found->y + found->height}};
+  raster::Canvas canvas = gfx::WindowCanvas(
+      gfx::State().windows[found->window],
+      raster::Rect{found->x, found->y, found->x + found->width, found->y + found->height});
   raster::Rect dirty = raster::Copy(canvas, found->x, found->y, image.bitmap.data(), image.width,
                                     image.height, image.width);
   gfx::PresentWindow(found->window, dirty);

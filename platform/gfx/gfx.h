@@ -20,6 +20,7 @@ inline constexpr int32_t kGfxErrorBadSize = 6;
 inline constexpr int32_t kGfxErrorBadCursor = 7;
 inline constexpr int32_t kGfxErrorBadArgument = 8;
 inline constexpr int32_t kGfxErrorDisplay = 9;
+inline constexpr int32_t kGfxErrorNoMemory = 10;
 
 // Window type bits; 0 means all five (the default frame).
 inline constexpr int32_t kWindowTitleBar = 0x01000000;

@@ -15,15 +15,17 @@ namespace gfx {
 
 // A neutral light grey: the colour of new client areas and image bitmaps.
 inline constexpr uint32_t kLightGrey = 0xFFC0C0C0u;
-// No window or grid side may exceed this many pixels.
-inline constexpr int32_t kMaxSide = 16384;
 
 struct Window {
   bool open = false;
   SlotFunction function = nullptr;
-  int32_t width = 0;
+  int32_t width = 0;  // the client area
   int32_t height = 0;
-  std::vector<uint32_t> pixels;  // the client area, width * height, rows top to bottom
+  // The top left part of the client area that has pixels: at most the desktop's size, so that
+  // a window far larger than any screen costs no more than one. Beyond it nothing is drawn.
+  int32_t keptWidth = 0;
+  int32_t keptHeight = 0;
+  std::vector<uint32_t> pixels;  // keptWidth * keptHeight, rows top to bottom
 };
 
 struct ScaledBox {
@@ -87,6 +89,9 @@ Tables& State();
 // Sets the error number and hands back -1, the failure result of every operation.
 int32_t Fail(int32_t error);
 
+// Whether a window or grid of that size may be made: each side 1 .. backend::kLargestSide.
+bool SizeAllowed(int32_t width, int32_t height);
+
 // The open window or used grid of that number, or null (and the error number set).
 Window* FindWindow(int32_t window);
 Grid* FindGrid(int32_t grid);
@@ -101,9 +106,13 @@ std::string LowerCase(std::string_view name);
 // The library's start-up names.
 void RegisterStartNames();
 
-// Changes a window's client buffer to the new size: content kept at the top left, new area
-// light grey.
-void ResizeClientBuffer(Window& window, int32_t width, int32_t height);
+// A canvas over the window's kept pixels, clipped to `clip` (client coordinates).
+raster::Canvas WindowCanvas(Window& window, const raster::Rect& clip);
+
+// Gives the window a client area of the new size, and its kept pixels the part of it they
+// cover: content kept at the top left, new area light grey. Without the memory for them the
+// kept pixels stay as they were, one console line says so, and the result is false.
+bool ResizeClientBuffer(Window& window, int32_t width, int32_t height);
 // Hands the window's whole client buffer, or one rectangle of it, to the desktop.
 void PresentWindow(int32_t number, const raster::Rect& dirty);
 void PresentWholeWindow(int32_t number);

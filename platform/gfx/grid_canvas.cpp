@@ -22,10 +22,9 @@ int32_t DrawOnGrid(int32_t number, const GridDrawing& drawing) {
     drawing(BitmapCanvas(*grid, grid->width, grid->height), 0, 0);
     return 0;
   }
-  Window& window = State().windows[grid->window];
-  raster::Canvas canvas{
-      window.pixels.data(), window.width, window.height, window.width,
-      raster::Rect{grid->x, grid->y, grid->x + grid->width, grid->y + grid->height}};
+  raster::Canvas canvas =
+      WindowCanvas(State().windows[grid->window],
+                   raster::Rect{grid->x, grid->y, grid->x + grid->width, grid->y + grid->height});
   raster::Rect dirty = drawing(canvas, grid->x, grid->y);
   if (grid->imageBuffer != 0) {
     Grid& image = State().grids[grid->imageBuffer];

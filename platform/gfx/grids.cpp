@@ -15,10 +15,6 @@ namespace gfx {
 
 namespace {
 
-bool SizeAllowed(int32_t width, int32_t height) {
-  return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
-}
-
 bool PositionAllowed(int64_t x, int64_t y) {
   return std::llabs(x) <= kMaxPosition && std::llabs(y) <= kMaxPosition;
 }
@@ -60,7 +56,7 @@ int32_t MakeGrid(int32_t& grid, int32_t gridType, int32_t x, int32_t y, int32_t 
   made.height = height;
   made.function = gridFunction;
   if (gridType == kGridTypeImage)
-    made.bitmap.assign(static_cast<size_t>(width) * height, gfx::kLightGrey);
+    made.bitmap = raster::Resized({}, 0, 0, width, height, gfx::kLightGrey);
   t.grids.push_back(std::move(made));
   grid = static_cast<int32_t>(t.grids.size()) - 1;
   return 0;

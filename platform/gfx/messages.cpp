@@ -52,8 +52,8 @@ void Translate(const backend::Event& event) {
       Queue({key, MessageNumber("WindowRedraw"), 0, 0, window->width, window->height, 0, 0});
       return;
     case backend::EventKind::kResized:
-      if (event.width >= 1 && event.height >= 1 && event.width <= kMaxSide &&
-          event.height <= kMaxSide)
+      // Any size the desktop gives: the kept pixels never exceed the desktop's size.
+      if (event.width >= 1 && event.height >= 1)
         ResizeClientBuffer(*window, event.width, event.height);
       PresentWholeWindow(key);
       Queue({key, MessageNumber("WindowRedraw"), 0, 0, window->width, window->height, 0, 0});

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <new>
+
+#include "platform/rt/runtime.h"
 
 namespace raster {
 
@@ -234,7 +237,9 @@ Rect Copy(const Canvas& canvas, int32_t x, int32_t y, const uint32_t* source, in
 
 std::vector<uint32_t> Resized(const std::vector<uint32_t>& pixels, int32_t width, int32_t height,
                               int32_t newWidth, int32_t newHeight, uint32_t fill) {
-  std::vector<uint32_t> resized(static_cast<size_t>(newWidth) * newHeight, fill);
+  const size_t count = static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight);
+  if (!RtRoomFor(count * sizeof(uint32_t))) throw std::bad_alloc();
+  std::vector<uint32_t> resized(count, fill);
   const int32_t keepWidth = std::min(newWidth, width);
   const int32_t keepHeight = std::min(newHeight, height);
   for (int32_t y = 0; y < keepHeight; ++y) {

@@ -57,7 +57,8 @@ Rect Copy(const Canvas& canvas, int32_t x, int32_t y, const uint32_t* source, in
           int32_t sourceHeight, int32_t sourceStride);
 
 // A width × height picture made new × newHeight: what fits keeps its place at the top left,
-// the rest is `fill`.
+// the rest is `fill`. Throws std::bad_alloc without the memory, or without room to spare for
+// the libraries afterwards (RtRoomFor).
 std::vector<uint32_t> Resized(const std::vector<uint32_t>& pixels, int32_t width, int32_t height,
                               int32_t newWidth, int32_t newHeight, uint32_t fill);
 

@@ -1,6 +1,7 @@
 // The graphics library's tables and the look-ups every operation starts with.
 #include <cctype>
 
+#include "platform/backend/backend.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
 
@@ -14,6 +15,11 @@ Tables& State() {
 int32_t Fail(int32_t error) {
   State().error = error;
   return -1;
+}
+
+bool SizeAllowed(int32_t width, int32_t height) {
+  return width >= 1 && height >= 1 && width <= backend::kLargestSide &&
+         height <= backend::kLargestSide;
 }
 
 Window* FindWindow(int32_t window) {

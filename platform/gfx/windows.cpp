@@ -2,12 +2,15 @@
 // that is handed to the desktop rectangle by rectangle.
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <new>
 
 #include "platform/backend/backend.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gfx/raster.h"
+#include "platform/rt/runtime.h"
 
 namespace gfx {
 
@@ -24,24 +27,59 @@ backend::Frame FrameOf(int32_t windowType) {
   return frame;
 }
 
-bool SizeAllowed(int32_t width, int32_t height) {
-  return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+// The part of a client area of that size that keeps pixels: no more than the desktop shows.
+void KeptSize(int32_t width, int32_t height, int32_t& keptWidth, int32_t& keptHeight) {
+  int32_t desktopWidth = 0;
+  int32_t desktopHeight = 0;
+  if (!backend::QueryDesktopSize(desktopWidth, desktopHeight)) {
+    desktopWidth = backend::kLargestSide;
+    desktopHeight = backend::kLargestSide;
+  }
+  keptWidth = std::min(width, desktopWidth);
+  keptHeight = std::min(height, desktopHeight);
+}
+
+// The kept pixels for the window's client size; throws std::bad_alloc without the memory.
+void KeepPixels(Window& window) {
+  int32_t keptWidth = 0;
+  int32_t keptHeight = 0;
+  KeptSize(window.width, window.height, keptWidth, keptHeight);
+  if (keptWidth == window.keptWidth && keptHeight == window.keptHeight) return;
+  window.pixels = raster::Resized(window.pixels, window.keptWidth, window.keptHeight, keptWidth,
+                                  keptHeight, kLightGrey);
+  window.keptWidth = keptWidth;
+  window.keptHeight = keptHeight;
 }
 
 }  // namespace
 
-void ResizeClientBuffer(Window& window, int32_t width, int32_t height) {
-  if (width == window.width && height == window.height) return;
-  window.pixels =
-      raster::Resized(window.pixels, window.width, window.height, width, height, kLightGrey);
+raster::Canvas WindowCanvas(Window& window, const raster::Rect& clip) {
+  return {window.pixels.data(), window.keptWidth, window.keptHeight, window.keptWidth, clip};
+}
+
+bool ResizeClientBuffer(Window& window, int32_t width, int32_t height) {
   window.width = width;
   window.height = height;
+  try {
+    KeepPixels(window);
+  } catch (const std::bad_alloc&) {
+    char line[160];  // no allocation on the way, memory being short
+    std::snprintf(line, sizeof line,
+                  "Tavorin: not enough memory for the pixels of a %d x %d window; it keeps its "
+                  "%d x %d picture",
+                  width, height, window.keptWidth, window.keptHeight);
+    RtShortOfMemory(line);
+    return false;
+  }
+  RtMemoryEnough();
+  return true;
 }
 
 void PresentWindow(int32_t number, const raster::Rect& dirty) {
   if (dirty.Empty()) return;
   const Window& window = State().windows[number];
-  backend::PixelView view{window.pixels.data(), window.width, window.height, window.width};
+  backend::PixelView view{window.pixels.data(), window.keptWidth, window.keptHeight,
+                          window.keptWidth};
   backend::Present(number, view,
                    {dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top});
 }
@@ -74,7 +112,11 @@ int32_t OpenWindow(int32_t& window, int32_t windowType, int32_t x, int32_t y, in
   gfx::Window created;
   created.open = true;
   created.function = windowFunction;
-  gfx::ResizeClientBuffer(created, width, height);
+  created.width = width;
+  created.height = height;
+  // Without the memory for its first pixels the program cannot go on: the process start
+  // turns this into one line.
+  gfx::KeepPixels(created);
   t.windows.push_back(std::move(created));
   window = number;
   return 0;
@@ -114,9 +156,9 @@ int32_t GfxSetClientSize(int32_t window, int32_t width, int32_t height) {
   if (found == nullptr) return -1;
   if (!gfx::SizeAllowed(width, height)) return gfx::Fail(kGfxErrorBadSize);
   backend::SetClientSize(window, width, height);
-  gfx::ResizeClientBuffer(*found, width, height);
+  const bool kept = gfx::ResizeClientBuffer(*found, width, height);
   gfx::PresentWholeWindow(window);
-  return 0;
+  return kept ? 0 : gfx::Fail(kGfxErrorNoMemory);
 }
 
 int32_t GfxSetSizeLimits(int32_t window, int32_t minWidth, int32_t minHeight, int32_t maxWidth,

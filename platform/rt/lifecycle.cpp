@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #include "platform/rt/runtime.h"
@@ -25,6 +26,14 @@ void RtCloseLibraries() {
   closeDowns.swap(CloseDowns());
   for (auto it = closeDowns.rbegin(); it != closeDowns.rend(); ++it)
     (*it)();
+}
+
+void RtEndWithLine(std::string_view line, int32_t status) {
+  // Never unlocked: a second failing thread waits here until the first has ended the process.
+  static std::mutex ending;
+  ending.lock();
+  ConsoleWriteLine(line);
+  std::_Exit(status);
 }
 
 void QuitProgram(int32_t status) {

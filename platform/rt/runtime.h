@@ -2,6 +2,7 @@
 // the text console.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,29 @@ void RtAtQuit(void (*close)());
 
 // Runs the registered close-downs now (QuitProgram and the fatal errors use it).
 void RtCloseLibraries();
+
+// Whether the address space has room for `bytes` more and a margin for the libraries' own
+// small needs besides. Large allocations ask first, and count as failed without it.
+bool RtRoomFor(size_t bytes);
+
+// A large allocation failed and the program goes on without it: the line is written unless
+// one was written for this shortage already, however many parts of the platform meet it.
+// RtMemoryEnough, after such an allocation succeeds again, ends the shortage.
+void RtShortOfMemory(std::string_view line);
+void RtMemoryEnough();
+
+// Writes one console line and ends the process at once with the status, without the
+// close-downs: for failures after which nothing is safe to run, such as memory running out.
+// Callable from any thread; when several fail together, only the first line is written.
+[[noreturn]] void RtEndWithLine(std::string_view line, int32_t status);
+
+// Memory ran out and the program cannot go on: one line and status 1, at once (closing down
+// would need more of it). The process start calls it for std::bad_alloc.
+[[noreturn]] void RtOutOfMemory();
+// For the process start: std::bad_alloc that nothing could catch (on another thread, or on
+// its way through a C library's frame) ends in RtOutOfMemory instead of an abort. Any other
+// uncaught exception is a fault of the program and keeps the default behaviour.
+void RtEndOnUncaughtMemoryFailure();
 
 // The greatest integer not above the value.
 double FloorDouble(double value);

@@ -5,10 +5,10 @@ import subprocess
 
 from Xlib import X, error as xerror
 
-from desk import Desk, GREEN, WHITE, check, main, poll
+from desk import Desk, GREEN, check, main, poll
 
 import games
-from watch import blinked, board_faults, describe, press_and_watch, square_pixel, wait_board
+from watch import board_faults, play_move, square_pixel, wait_board
 
 # A window of the test's own, placed well away from the board window.
 OTHER = (900, 700, 200, 120)
@@ -46,12 +46,7 @@ def restored(desk, board, stones):
 
 
 def play(desk, board, move, stones, when):
-    black, white = move
-    seen = press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white)])
-    colours = seen[square_pixel(white)]
-    check(colours[-1] == WHITE and blinked(colours, WHITE),
-          f"{when}: the answer to {black} on {white}: {describe(colours)}")
-    stones.update({black: "B", white: "W"})
+    play_move(desk, board, move, stones, when)
     wait_board(desk, board, stones)
 
 

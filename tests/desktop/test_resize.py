@@ -2,38 +2,14 @@
 crashes, presses in the area beside and below the board grid place nothing, the board grid keeps
 its picture, and a press on the board still plays."""
 
-from desk import Desk, WHITE, Failure, check, main, poll, save_failure_picture
+from desk import Desk, Failure, check, main, poll, save_failure_picture
 
 import games
-from watch import blinked, describe, play_opening, press_and_watch, square_pixel, wait_board
+from sizes import GRID, grid_pixels, resize, wait_size
+from watch import play_move, play_opening, press_and_watch, square_pixel, wait_board
 
-GRID = (551, 457)
 OPENING = games.BLACK_WINS[:2]
 NEXT = games.BLACK_WINS[2]
-
-
-def grid_pixels(desk, board):
-    x, y, _, _ = desk.client_geometry(board)
-    return bytes(desk.capture(x, y, *GRID)._data)
-
-
-def resize(desk, board, width, height):
-    board.configure(width=width, height=height)
-    desk.d.sync()
-
-
-def wait_size(desk, board, test, what):
-    last = {}
-
-    def done():
-        last["size"] = desk.client_geometry(board)[2:]
-        return test(*last["size"])
-
-    try:
-        poll(done, 10, what)
-    except Failure:
-        raise Failure(f"{what}: the client area stays {last['size']}") from None
-    return last["size"]
 
 
 def test(binary):
@@ -78,12 +54,7 @@ def test(binary):
             save_failure_picture(desk, board, "resize-back")
             raise
 
-        black, white = NEXT
-        seen = press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white)])
-        colours = seen[square_pixel(white)]
-        check(colours[-1] == WHITE and blinked(colours, WHITE),
-              f"after the resizing, the answer to {black} on {white}: {describe(colours)}")
-        stones.update({black: "B", white: "W"})
+        play_move(desk, board, NEXT, stones, "after the resizing")
         wait_board(desk, board, stones)
         desk.close_ends_program(board)
 

@@ -7,7 +7,7 @@ import signal
 from desk import Desk, Failure, GREEN, check, describe_status, main, poll
 
 import games
-from watch import press_and_watch, square_pixel
+from watch import play_to_the_end, press_and_watch, square_pixel
 
 # The X server frees a client's windows once it sees the connection close, which may come a
 # moment after the process has ended.
@@ -37,11 +37,7 @@ def while_answering(desk, board, sig):
 
 
 def after_the_end(desk, board):
-    for black, white in games.WHITE_WINS:
-        press_and_watch(desk, board, [square_pixel(black)],
-                        [square_pixel(white)] if white else [square_pixel(black)])
-    poll(lambda: any(desk.is_viewable(w) for w in desk.find_windows("GameOver")), 10,
-         "the game-over window")
+    play_to_the_end(desk, board, "at the end")
 
 
 CASES = [

@@ -10,7 +10,7 @@ import time
 
 from desk import BLACK, GREEN, SQUARES, WHITE, Failure, centre, check, poll
 
-from games import square
+from games import WHITE_WINS, square
 
 # How long the watched pixels must stay unchanged before the answer counts as finished.
 QUIET = 0.5
@@ -83,6 +83,24 @@ def board_faults(shot, expected):
             faults.append(f"square {index} shows {NAME_OF.get(got, got)}, "
                           f"not {NAME_OF[want]}")
     return faults
+
+
+def play_move(desk, board, move, stones, what):
+    """Plays the (black, white) move: the answer must blink and stay; `stones` gains the two."""
+    black, white = move
+    seen = press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white)])
+    colours = seen[square_pixel(white)]
+    check(colours[-1] == WHITE and blinked(colours, WHITE),
+          f"{what}: the answer to {black} on {white}: {describe(colours)}")
+    stones.update({black: "B", white: "W"})
+
+
+def play_to_the_end(desk, board, what):
+    """Plays the game that white wins, from the start, until the game-over window shows."""
+    for black, white in WHITE_WINS:
+        press_and_watch(desk, board, [square_pixel(black)], [square_pixel(white or black)])
+    poll(lambda: any(desk.is_viewable(w) for w in desk.find_windows("GameOver")), 10,
+         f"{what}: the game-over window")
 
 
 def play_opening(desk, board, moves):

@@ -20,9 +20,10 @@ int32_t GfxReadPixel(int32_t grid, int32_t x, int32_t y, uint32_t& pixel) {
   const gfx::Window& window = gfx::State().windows[found->window];
   const int64_t wx = static_cast<int64_t>(found->x) + x;
   const int64_t wy = static_cast<int64_t>(found->y) + y;
-  if (wx < 0 || wy < 0 || wx >= window.width || wy >= window.height)
+  // Only the kept part of the client area has pixels.
+  if (wx < 0 || wy < 0 || wx >= window.keptWidth || wy >= window.keptHeight)
     return gfx::Fail(kGfxErrorBadArgument);
-  pixel = window.pixels[static_cast<size_t>(wy) * window.width + wx];
+  pixel = window.pixels[static_cast<size_t>(wy) * window.keptWidth + wx];
   return 0;
 }
 

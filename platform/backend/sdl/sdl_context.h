@@ -120,6 +120,9 @@ void PlaceClientAreas(SdlContext& context);
 void PresentPendingLocked(SdlContext& context);
 // The presenter thread's body; it returns once `stopping` is set.
 void RunPresenter(SdlContext& context);
+// Has the presenter thread end and joins it. It may need sdlMutex to finish a round, so the
+// caller holds that only while nothing can have been presented yet.
+void StopPresenter(SdlContext& context);
 
 // Releases the fonts and SDL_ttf; the caller holds sdlMutex.
 void CloseFontsLocked();

@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl_context.h"
+#include "platform/rt/runtime.h"
 
 namespace backend {
 
@@ -68,7 +70,19 @@ bool Start(std::string& error) {
     context.anyPending = false;
   }
   context.currentCursor = -1;
-  context.presenter = std::thread(sdl::RunPresenter, std::ref(context));
+  try {
+    context.presenter = std::thread(sdl::RunPresenter, std::ref(context));
+  } catch (const std::system_error& failure) {
+    SDL_Quit();
+    error = std::string("cannot start the presenting thread: ") + failure.what();
+    return false;
+  }
+  if (!RtRoomFor(0)) {  // its stack took what Xlib and SDL need to go on
+    sdl::StopPresenter(context);
+    SDL_Quit();
+    error = "cannot start the presenting thread: not enough memory";
+    return false;
+  }
   context.started = true;
   return true;
 }
@@ -80,12 +94,7 @@ void Stop() {
     if (!context.started) return;
   }
   // The presenter needs the SDL lock to finish its round, so it is joined without it.
-  {
-    std::lock_guard stageLock(context.stageMutex);
-    context.stopping = true;
-  }
-  context.presentWanted.notify_all();
-  if (context.presenter.joinable()) context.presenter.join();
+  sdl::StopPresenter(context);
 
   std::lock_guard sdlLock(context.sdlMutex);
   std::map<int32_t, std::unique_ptr<sdl::WindowRecord>> windows;
@@ -125,6 +134,24 @@ bool QueryDisplayMetrics(DisplayMetrics& metrics) {
     break;
   }
   return true;
+}
+
+bool QueryDesktopSize(int32_t& width, int32_t& height) {
+  width = 0;
+  height = 0;
+  SdlContext& context = Context();
+  std::lock_guard sdlLock(context.sdlMutex);
+  if (!context.started) return false;
+  SDL_Rect desktop{0, 0, 0, 0};
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    SDL_UnionRect(&desktop, &bounds, &desktop);
+  }
+  width = desktop.w;
+  height = desktop.h;
+  return width > 0 && height > 0;
 }
 
 uint32_t Ticks() {

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/font_lookup.h"
 #include "platform/backend/sdl/sdl_context.h"
 #include "platform/backend/sdl/text_libraries.h"
+#include "platform/rt/runtime.h"
 
 namespace backend::sdl {
 
@@ -30,12 +31,21 @@ TextTable& Text() {
   return *table;
 }
 
+// What loading the text libraries, fontconfig's configuration and a font takes of the address
+// space, with room to spare (about 5 MiB here). Fontconfig crashes, and writes lines of its
+// own, when its small allocations fail.
+constexpr size_t kTextRoom = size_t{8} << 20;
+
 // SDL_ttf and the font file, found once; false (and why) when either cannot be had.
 bool HaveFont(TextTable& text, std::string& error) {
   if (!text.looked) {
     text.looked = true;
-    text.ttf = LoadTtf(text.failure);
-    if (text.ttf != nullptr) text.fontFile = FindSansFontFile(text.failure);
+    if (!RtRoomFor(kTextRoom)) {
+      text.failure = "not enough memory for the text libraries";
+    } else {
+      text.ttf = LoadTtf(text.failure);
+      if (text.ttf != nullptr) text.fontFile = FindSansFontFile(text.failure);
+    }
   }
   if (text.fontFile.empty()) error = text.failure;
   return !text.fontFile.empty();

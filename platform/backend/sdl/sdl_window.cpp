@@ -13,10 +13,6 @@ using sdl::WindowRecord;
 
 namespace {
 
-// The widest and tallest client area the platform keeps pixels for. SDL is told so for every
-// window: a larger window would get a window surface of that size, up to many gigabytes.
-constexpr int32_t kLargestSide = 16384;
-
 // False when the record's desktop window is gone; one found gone now is taken as lost. Showing
 // or hiding a window that is gone would wait for ever for the X server to say it was done.
 bool StillThere(SdlContext& context, WindowRecord& record) {
@@ -38,6 +34,7 @@ bool OpenWindow(const WindowSpec& spec) {
   SDL_Window* window =
       SDL_CreateWindow("", spec.clientX, spec.clientY, spec.width, spec.height, flags);
   if (window == nullptr) return false;
+  // A window manager keeps the window within this; SDL's window surface is the window's size.
   SDL_SetWindowMaximumSize(window, kLargestSide, kLargestSide);
 
   auto record = std::make_unique<WindowRecord>();

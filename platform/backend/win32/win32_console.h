@@ -7,5 +7,8 @@
 namespace backend::win32 {
 
 void WriteConsoleLine(std::string_view line);
+// RtShortOfMemory and RtMemoryEnough.
+void WriteShortOfMemory(std::string_view line);
+void MemoryEnough();
 
 }  // namespace backend::win32

@@ -2,6 +2,10 @@
 #include "platform/backend/win32/win32_context.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "platform/backend/win32/win32_console.h"
 
 namespace backend::win32 {
 
@@ -34,20 +38,30 @@ BITMAPINFO TopDownDib(int32_t width, int32_t height) {
   return info;
 }
 
-void ResizeCopy(WindowRecord& record, int32_t width, int32_t height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  if (width == record.width && height == record.height) return;
-  std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  const int32_t keepWidth = std::min(width, record.width);
-  const int32_t keepHeight = std::min(height, record.height);
-  for (int32_t y = 0; y < keepHeight; ++y) {
-    const auto from = record.pixels.begin() + static_cast<ptrdiff_t>(y) * record.width;
-    std::copy(from, from + keepWidth, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
+bool FitCopy(WindowRecord& record, int32_t width, int32_t height) {
+  if (width == record.copyWidth && height == record.copyHeight) return true;
+  try {
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    const int32_t keepWidth = std::min(width, record.copyWidth);
+    const int32_t keepHeight = std::min(height, record.copyHeight);
+    for (int32_t y = 0; y < keepHeight; ++y) {
+      const auto from = record.pixels.begin() + static_cast<ptrdiff_t>(y) * record.copyWidth;
+      std::copy(from, from + keepWidth, pixels.begin() + static_cast<ptrdiff_t>(y) * width);
+    }
+    record.pixels = std::move(pixels);
+  } catch (const std::bad_alloc&) {
+    if (record.pixels.empty()) throw;  // never shown: the caller cannot go on
+    char line[128];                    // no allocation on the way, memory being short
+    std::snprintf(line, sizeof line,
+                  "Tavorin: not enough memory to show %d x %d pixels; the window shows %d x %d",
+                  width, height, record.copyWidth, record.copyHeight);
+    WriteShortOfMemory(line);
+    return false;
   }
-  record.pixels = std::move(pixels);
-  record.width = width;
-  record.height = height;
+  MemoryEnough();
+  record.copyWidth = width;
+  record.copyHeight = height;
+  return true;
 }
 
 uint32_t TicksSinceStart(const Win32Context& context, DWORD tick) {

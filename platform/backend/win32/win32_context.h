@@ -36,10 +36,12 @@ struct WindowRecord {
   bool lost = false;
   std::wstring lostTitle;
   POINT lostOrigin{};
-  // The client pixels as last presented, in the DIB's order (see ToDibPixel); WM_PAINT
-  // repaints from them.
-  int32_t width = 0;
+  int32_t width = 0;  // the client area
   int32_t height = 0;
+  // The caller's pixels as last presented, in the DIB's order (see ToDibPixel): the top left
+  // copyWidth x copyHeight of the client area, which WM_PAINT repaints from.
+  int32_t copyWidth = 0;
+  int32_t copyHeight = 0;
   std::vector<uint32_t> pixels;
   // The client size in the order of the message queue: a resize is carried out at once (its
   // WM_SIZE is sent), but a press posted before it was made in the client area of before.
@@ -95,8 +97,10 @@ void LetTheScreenCatchUp();
 // Draws the rectangle of the window's pixel copy onto its DC.
 void PaintFromCopy(HDC dc, const WindowRecord& record, const RECT& area);
 
-// Resizes the pixel copy to the client size, keeping what overlaps and filling the rest black.
-void ResizeCopy(WindowRecord& record, int32_t width, int32_t height);
+// Resizes the pixel copy, keeping what overlaps and filling the rest black. Without the memory
+// for it the copy stays as it was, one console line says so, and the result is false; for
+// the first copy of a window std::bad_alloc goes on to the caller.
+bool FitCopy(WindowRecord& record, int32_t width, int32_t height);
 
 // Applies the window's client size limits to what the desktop asks with WM_GETMINMAXINFO.
 void ApplySizeLimits(const WindowRecord& record, MINMAXINFO& info);

@@ -1,6 +1,7 @@
 // Pixels to the screen: each Present converts the rectangle into the window's copy and puts it
 // straight onto the window's DC, so that what is drawn in a busy loop shows at once.
 #include <algorithm>
+#include <new>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/win32/win32_context.h"
@@ -27,7 +28,17 @@ void Blit(HDC dc, const uint32_t* pixels, int32_t stride, int32_t x, int32_t y, 
     return;
   }
   std::vector<uint32_t>& scratch = Context().scratch;
-  scratch.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  try {
+    scratch.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  } catch (const std::bad_alloc&) {
+    // Row by row, each row a DIB of its own that starts at its first pixel: slower, no memory.
+    const BITMAPINFO row = TopDownDib(width, 1);
+    for (int32_t r = 0; r < height; ++r) {
+      SetDIBitsToDevice(dc, x, y + r, static_cast<DWORD>(width), 1, 0, 0, 0, 1,
+                        pixels + static_cast<ptrdiff_t>(y + r) * stride + x, &row, DIB_RGB_COLORS);
+    }
+    return;
+  }
   for (int32_t row = 0; row < height; ++row) {
     const uint32_t* from = pixels + static_cast<ptrdiff_t>(y + row) * stride + x;
     std::copy(from, from + width, scratch.begin() + static_cast<ptrdiff_t>(row) * width);
@@ -50,29 +61,34 @@ void LetTheScreenCatchUp() {
 void PaintFromCopy(HDC dc, const WindowRecord& record, const RECT& area) {
   const int32_t left = std::max<int32_t>(area.left, 0);
   const int32_t top = std::max<int32_t>(area.top, 0);
-  const int32_t right = std::min<int32_t>(area.right, record.width);
-  const int32_t bottom = std::min<int32_t>(area.bottom, record.height);
+  const int32_t right = std::min<int32_t>({area.right, record.width, record.copyWidth});
+  const int32_t bottom = std::min<int32_t>({area.bottom, record.height, record.copyHeight});
   if (left >= right || top >= bottom) return;
-  Blit(dc, record.pixels.data(), record.width, left, top, right - left, bottom - top);
+  Blit(dc, record.pixels.data(), record.copyWidth, left, top, right - left, bottom - top);
 }
 
 }  // namespace win32
 
 void Present(int32_t key, const PixelView& view, const Rect& dirty) {
   WindowRecord* record = win32::FindWindowRecord(Context(), key);
-  if (record == nullptr || view.pixels == nullptr || view.stride < view.width) return;
-  // Only what both the caller's pixels and the client area hold.
+  if (record == nullptr || view.pixels == nullptr || view.width <= 0 || view.height <= 0 ||
+      view.stride < view.width) {
+    return;
+  }
+  // The copy follows the caller's pixels; when it cannot, it shows what it can hold.
+  win32::FitCopy(*record, view.width, view.height);
+  // Only what the caller's pixels, the copy and the client area all hold.
   const int64_t left = std::max<int64_t>(dirty.x, 0);
   const int64_t top = std::max<int64_t>(dirty.y, 0);
-  const int64_t right =
-      std::min<int64_t>({int64_t{dirty.x} + dirty.width, view.width, record->width});
-  const int64_t bottom =
-      std::min<int64_t>({int64_t{dirty.y} + dirty.height, view.height, record->height});
+  const int64_t right = std::min<int64_t>(
+      {int64_t{dirty.x} + dirty.width, view.width, record->copyWidth, record->width});
+  const int64_t bottom = std::min<int64_t>(
+      {int64_t{dirty.y} + dirty.height, view.height, record->copyHeight, record->height});
   if (left >= right || top >= bottom) return;
 
   for (int64_t y = top; y < bottom; ++y) {
     const uint32_t* from = view.pixels + y * view.stride;
-    uint32_t* to = record->pixels.data() + y * record->width;
+    uint32_t* to = record->pixels.data() + y * record->copyWidth;
     for (int64_t x = left; x < right; ++x)
       to[x] = win32::ToDibPixel(from[x]);
   }

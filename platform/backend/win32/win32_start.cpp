@@ -80,6 +80,15 @@ bool QueryDisplayMetrics(DisplayMetrics& metrics) {
   return metrics.width > 0 && metrics.height > 0;
 }
 
+bool QueryDesktopSize(int32_t& width, int32_t& height) {
+  width = 0;
+  height = 0;
+  if (!Context().started) return false;
+  width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  return width > 0 && height > 0;
+}
+
 uint32_t Ticks() {
   return win32::TicksSinceStart(Context(), GetTickCount());
 }

@@ -69,7 +69,8 @@ bool OpenWindow(const WindowSpec& spec) {
   }
   RECT client{};
   GetClientRect(record.hwnd, &client);
-  win32::ResizeCopy(record, client.right - client.left, client.bottom - client.top);
+  record.width = client.right - client.left;
+  record.height = client.bottom - client.top;
   record.pressWidth = record.width;
   record.pressHeight = record.height;
   return true;

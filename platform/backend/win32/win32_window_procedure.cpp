@@ -2,7 +2,10 @@
 // the desktop's messages into the few events the caller knows, queued in order.
 #include <windowsx.h>
 
+#include <new>
+
 #include "platform/backend/backend.h"
+#include "platform/backend/win32/win32_console.h"
 #include "platform/backend/win32/win32_context.h"
 
 namespace backend::win32 {
@@ -55,7 +58,12 @@ HCURSOR CurrentCursor(Win32Context& context) {
 }  // namespace
 
 void QueueEvent(Win32Context& context, const Event& event) {
-  context.events.push_back(event);
+  // Called from the window procedure, which no exception may leave.
+  try {
+    context.events.push_back(event);
+  } catch (const std::bad_alloc&) {
+    WriteConsoleLine("Tavorin: not enough memory; a desktop event was lost");
+  }
 }
 
 LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -98,7 +106,8 @@ LRESULT CALLBACK WindowProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       const int32_t width = LOWORD(lParam);
       const int32_t height = HIWORD(lParam);
       if (width == record->width && height == record->height) return 0;
-      ResizeCopy(*record, width, height);
+      record->width = width;
+      record->height = height;
       PostMessageW(hwnd, kSizeInQueueOrder, static_cast<WPARAM>(width), height);
       QueueWindowEvent(context, *record, EventKind::kResized);
       return 0;
