@@ -7,6 +7,7 @@ game the text libraries load for the result, and without the memory for them the
 shows, with one line."""
 
 import os
+import subprocess
 import tempfile
 import time
 
@@ -194,11 +195,26 @@ def whole_game(desk, board, what, err_path):
     play_to_the_end(desk, board, what)
 
 
+def private_font_cache(workdir):
+    """A fontconfig setup over the system's fonts with a cache of its own, built beforehand. A
+    program short of memory may write caches that list no fonts, and as root fontconfig writes
+    them to the system's cache directory, which would leave every later program without a font.
+    Returns the configuration file."""
+    config = os.path.join(workdir, "fonts.conf")
+    with open(config, "w") as out:
+        out.write('<?xml version="1.0"?>\n<fontconfig>\n<dir>/usr/share/fonts</dir>\n'
+                  f'<cachedir>{os.path.join(workdir, "font-cache")}</cachedir>\n</fontconfig>\n')
+    subprocess.run(["fc-cache", "-f"], env=dict(os.environ, FONTCONFIG_FILE=config), check=True,
+                   capture_output=True)
+    return config
+
+
 def test(binary):
     check(not instrumented(binary),
           "a sanitizer build cannot run under an address-space limit: this test is for plain "
           "builds (CMake leaves it out of sanitizer builds)")
     with tempfile.TemporaryDirectory() as workdir:
+        os.environ["FONTCONFIG_FILE"] = private_font_cache(workdir)
         needed = needed_kib(binary, workdir)
         print(f"the game starts under an address space of {needed} KiB")
         sweep(binary, needed, workdir)
