@@ -325,6 +325,7 @@ class HostileRun {
   }
 
   void PressOnTheGameOverWindow() {
+    if (gameOverLost_) return;
     const int32_t x = RandomCoordinate(300);
     const int32_t y = RandomCoordinate(120);
     const int32_t button = RandomButton();
@@ -349,27 +350,46 @@ class HostileRun {
     test_desktop::Resize(window, size.first, size.second);
   }
   void ResizeTheBoard() { Resize(boardWindow_, "board"); }
-  void ResizeTheGameOverWindow() { Resize(gameOverWindow_, "game-over"); }
+  void ResizeTheGameOverWindow() {
+    if (!gameOverLost_) Resize(gameOverWindow_, "game-over");
+  }
 
   void Uncover(int32_t window, const char* name) {
     Log(std::to_string(++number_) + " expose " + name);
     test_desktop::Uncover(window);
   }
   void UncoverTheBoard() { Uncover(boardWindow_, "board"); }
-  void UncoverTheGameOverWindow() { Uncover(gameOverWindow_, "game-over"); }
+  void UncoverTheGameOverWindow() {
+    if (!gameOverLost_) Uncover(gameOverWindow_, "game-over");
+  }
 
   void ShowOrHideTheGameOverWindow() {
     const bool show = OneIn(2);
+    // Closes reported for a destroyed window are handled before it is made anew: which window
+    // a late one would reach depends on when the desktop's events are read.
+    if (show && gameOverLost_) DispatchAndCheck();
     Log(std::to_string(++number_) + (show ? " show game-over" : " hide game-over"));
     GuiSendMessage(gameOverGrid, show ? msgShowWindow : msgHideWindow, 0, 0, 0, 0, 0, 0);
     gameOverShown_ = show;
+    if (show) gameOverLost_ = false;  // made anew
     if (GfxWindowVisible(gameOverWindow_) != show)
       Fail(std::string("the game-over window did not ") + (show ? "show" : "hide"));
   }
 
   void CloseTheGameOverWindow() {
+    if (gameOverLost_) return;  // no window, no close box
     Log(std::to_string(++number_) + " close game-over");
     test_desktop::CloseBox(gameOverWindow_);
+    queue_.push_back({false, 0, 0, number_});
+  }
+
+  // Another program destroys the game-over window: it counts as its close box, and the next
+  // show makes it anew.
+  void DestroyTheGameOverWindow() {
+    if (gameOverLost_) return;
+    Log(std::to_string(++number_) + " destroy game-over");
+    if (!test_desktop::DestroyByOthers(gameOverWindow_)) Fail("the game-over window was not there");
+    gameOverLost_ = true;
     queue_.push_back({false, 0, 0, number_});
   }
 
@@ -475,6 +495,7 @@ class HostileRun {
     if (outcome_ != Outcome::kPlaying) {
       ended_ = true;
       gameOverShown_ = true;
+      gameOverLost_ = false;  // shown, so made anew
       if (gameEnded != 1) Fail("the game did not end: " + OutcomeName(outcome_));
       if (!GfxWindowVisible(gameOverWindow_)) Fail("the game-over window was not shown");
     } else if (gameEnded != 0) {
@@ -493,17 +514,25 @@ class HostileRun {
       WriteLog(std::string(directory) + "/hostile_seed_" + std::to_string(seed_) + ".log",
                OutcomeName(outcome_) + " after " + std::to_string(moves_) + " moves");
     }
-    std::fprintf(stderr, "closing the board window after %d events and %d moves (%s)\n", number_,
-                 moves_, OutcomeName(outcome_).c_str());
+    // Now and then another program destroys the board window instead, which ends it alike.
+    const bool destroy = OneIn(4);
+    std::fprintf(stderr, "closing the board window after %d events and %d moves (%s), %s\n",
+                 number_, moves_, OutcomeName(outcome_).c_str(),
+                 destroy ? "destroyed by another program" : "by its close box");
     std::fflush(stderr);
-    test_desktop::CloseBox(boardWindow_);
+    if (destroy) {
+      if (!test_desktop::DestroyByOthers(boardWindow_)) Fail("the board window is already gone");
+    } else {
+      test_desktop::CloseBox(boardWindow_);
+    }
     for (int32_t i = 0; i < 3; ++i)
       PressAnywhere();
     while (GfxPendingMessages() > 0) {
       DispatchQueuedMessages(1);
       CheckAfterMessage();
     }
-    Fail("the board window's close box did not end the program");
+    Fail(destroy ? "the board window's destruction did not end the program"
+                 : "the board window's close box did not end the program");
   }
 
   const uint64_t seed_;
@@ -517,6 +546,7 @@ class HostileRun {
   Outcome outcome_ = Outcome::kPlaying;
   bool ended_ = false;
   bool gameOverShown_ = false;
+  bool gameOverLost_ = false;  // destroyed by another program and not shown since
   int32_t moves_ = 0;
   std::deque<Queued> queue_;
   int32_t lastX_ = 275;
@@ -536,6 +566,7 @@ const std::vector<HostileRun::Kind> HostileRun::kKinds = {
     {5, &HostileRun::ResizeTheGameOverWindow},
     {60, &HostileRun::ShowOrHideTheGameOverWindow},
     {195, &HostileRun::CloseTheGameOverWindow},
+    {10, &HostileRun::DestroyTheGameOverWindow},
 };
 
 // A storm: nothing but exposes and resizes of both windows.
