@@ -15,7 +15,8 @@ void GfxLibraryStart() {
   if (t.started) return;
   std::string error;
   if (!backend::Start(error)) {
-    ConsoleWriteLine(error.empty() ? "cannot open the display" : error);
+    ConsoleWriteLine("Tavorin: " +
+                     (error.empty() ? std::string("cannot open the display") : error));
     std::exit(1);
   }
   t = {};

@@ -62,9 +62,9 @@ def test(prefix):
     lines = result.stderr.splitlines()
     check(result.returncode == 1,
           f"with DISPLAY={display} (no server) the status is {result.returncode}, not 1")
-    check(len(lines) == 1 and lines[0].startswith(f"cannot open the display {display}: "),
+    check(len(lines) == 1 and lines[0].startswith(f"Tavorin: cannot open the display {display}: "),
           f"with DISPLAY={display} (no server) standard error is {lines}, not the one line "
-          f"\"cannot open the display {display}: ...\"")
+          f"\"Tavorin: cannot open the display {display}: ...\"")
 
 
 if __name__ == "__main__":
