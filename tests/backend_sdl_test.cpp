@@ -45,7 +45,8 @@ struct Pixels {
   PixelView View() const { return PixelView{data.data(), width, height, width}; }
 };
 
-// Each test gets its own window, opened hidden and closed afterwards; no events linger.
+// Each test gets its own window, opened hidden and closed afterwards; no events linger. The tests
+// read its surface and push its events, so its desktop side is made at once.
 class BackendWindowTest : public ::testing::Test {
  protected:
   static constexpr int32_t kKey = 7;
@@ -60,6 +61,7 @@ class BackendWindowTest : public ::testing::Test {
     spec.width = kWidth;
     spec.height = kHeight;
     ASSERT_TRUE(backend::OpenWindow(spec));
+    ASSERT_NE(backend::SdlWindowForKey(kKey), nullptr);
     Drain();
   }
   void TearDown() override {
@@ -126,14 +128,100 @@ TEST(BackendWindow, FixedFrameIsNotResizableAndBadSizesAreRefused) {
   }
 }
 
+// The desktop side of a window is made when it is first shown. Until then every call answers as
+// the desktop would, and what the calls asked for holds once it is made: title, place, size,
+// limits and the pixels presented.
+TEST(BackendWindow, WhatAWindowIsToldBeforeItIsShownHoldsOnceItIs) {
+  constexpr int32_t kKey = 41, kWidth = 80, kHeight = 60;
+  backend::WindowSpec spec;
+  spec.key = kKey;
+  spec.clientX = 60;
+  spec.clientY = 50;
+  spec.width = kWidth;
+  spec.height = kHeight;
+  ASSERT_TRUE(backend::OpenWindow(spec));
+  Pixels pixels(kWidth, kHeight, 0xFF123456u);
+  backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
+  backend::SetTitle(kKey, "GameOver");
+  backend::SetSizeLimits(kKey, kWidth, kHeight, kWidth, kHeight);
+  backend::SetClientSize(kKey, kWidth, kHeight);  // the size it has: nothing to report
+  backend::HideWindow(kKey);
+  EXPECT_FALSE(backend::IsVisible(kKey));
+  // A press that names no window is nobody's, made window or not.
+  backend::SdlWithLock([] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.windowID = 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+  });
+  Event event;
+  EXPECT_FALSE(backend::PollEvent(event));
+  backend::Flush();
+
+  backend::ShowWindow(kKey);
+  EXPECT_TRUE(backend::IsVisible(kKey));
+  SDL_Window* window = backend::SdlWindowForKey(kKey);
+  ASSERT_NE(window, nullptr);
+  int x = 0, y = 0, w = 0, h = 0, minW = 0, minH = 0, maxW = 0, maxH = 0;
+  std::string title;
+  backend::SdlWithLock([&] {
+    title = SDL_GetWindowTitle(window);
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowMinimumSize(window, &minW, &minH);
+    SDL_GetWindowMaximumSize(window, &maxW, &maxH);
+  });
+  EXPECT_EQ(title, "GameOver");
+  EXPECT_EQ(x, 60);
+  EXPECT_EQ(y, 50);
+  EXPECT_EQ(w, kWidth);
+  EXPECT_EQ(h, kHeight);
+  EXPECT_EQ(minW, kWidth);
+  EXPECT_EQ(minH, kHeight);
+  EXPECT_EQ(maxW, kWidth);
+  EXPECT_EQ(maxH, kHeight);
+  backend::Flush();
+  uint32_t pixel = 0;
+  ASSERT_TRUE(backend::SdlReadSurfacePixel(kKey, kWidth - 1, kHeight - 1, pixel));
+  EXPECT_EQ(pixel, 0xFF123456u);
+  backend::CloseWindow(kKey);
+  while (backend::PollEvent(event)) {
+  }
+}
+
+// A change of size is reported the same whether or not the window has been shown yet.
+TEST(BackendWindow, ASizeChangeBeforeTheFirstShowIsReported) {
+  backend::WindowSpec spec;
+  spec.key = 42;
+  spec.width = 80;
+  spec.height = 60;
+  ASSERT_TRUE(backend::OpenWindow(spec));
+  backend::SetClientSize(42, 100, 70);
+  Event event;
+  ASSERT_TRUE(backend::PollEvent(event));
+  EXPECT_EQ(event.kind, EventKind::kResized);
+  EXPECT_EQ(event.window, 42);
+  EXPECT_EQ(event.width, 100);
+  EXPECT_EQ(event.height, 70);
+  backend::CloseWindow(42);
+  while (backend::PollEvent(event)) {
+  }
+}
+
 TEST_F(BackendWindowTest, PresentedRectangleReachesTheSurfaceAfterFlush) {
   Pixels pixels(kWidth, kHeight, 0xFF000000u);
   backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
-  for (int32_t y = 10; y < 30; ++y) {
-    for (int32_t x = 20; x < 50; ++x)
-      pixels.At(x, y) = 0xFF00FF00u;
+  backend::Flush();
+  {
+    backend::PixelLock lock;
+    for (int32_t y = 10; y < 30; ++y) {
+      for (int32_t x = 20; x < 50; ++x)
+        pixels.At(x, y) = 0xFF00FF00u;
+    }
+    pixels.At(5, 5) = 0xFFFF0000u;  // changed but not presented
   }
-  pixels.At(5, 5) = 0xFFFF0000u;  // changed but not presented
   backend::Present(kKey, pixels.View(), Rect{20, 10, 30, 20});
   backend::Flush();
 
@@ -143,15 +231,23 @@ TEST_F(BackendWindowTest, PresentedRectangleReachesTheSurfaceAfterFlush) {
   EXPECT_EQ(SurfacePixel(5, 5), 0xFF000000u);
 }
 
-TEST_F(BackendWindowTest, PresentCopiesAtOnceAndClipsToTheClientArea) {
-  Pixels pixels(kWidth, kHeight, 0xFF0000FFu);
+TEST_F(BackendWindowTest, PresentReadsThePixelsWhenItShowsThemAndClipsToTheClientArea) {
+  Pixels pixels(kWidth, kHeight, 0xFF00FF00u);
   // Reaching past every edge: what lies inside arrives, nothing outside is touched.
   backend::Present(kKey, pixels.View(), Rect{-50, -50, kWidth + 100, kHeight + 100});
-  // The caller may change its buffer right after: the presented copy is already taken.
-  std::fill(pixels.data.begin(), pixels.data.end(), 0xFFFFFFFFu);
+  // Pixels are read where they lie when they are shown: a change made before then (under the
+  // lock) is what arrives.
+  {
+    backend::PixelLock lock;
+    std::fill(pixels.data.begin(), pixels.data.end(), 0xFF0000FFu);
+  }
   backend::Flush();
   EXPECT_EQ(SurfacePixel(0, 0), 0xFF0000FFu);
   EXPECT_EQ(SurfacePixel(kWidth - 1, kHeight - 1), 0xFF0000FFu);
+  {
+    backend::PixelLock lock;
+    std::fill(pixels.data.begin(), pixels.data.end(), 0xFFFFFFFFu);
+  }
 
   // Empty, inverted and wholly outside rectangles, and unknown windows, present nothing.
   for (const Rect& r :
@@ -173,7 +269,10 @@ TEST_F(BackendWindowTest, ManySmallPresentsAllArrive) {
   uint32_t colour = 0xFF000001u;
   for (int32_t y = 0; y < kHeight; y += 3) {
     for (int32_t x = (y * 7) % 5; x < kWidth; x += 5) {
-      pixels.At(x, y) = colour++;
+      {
+        backend::PixelLock lock;
+        pixels.At(x, y) = colour++;
+      }
       backend::Present(kKey, pixels.View(), Rect{x, y, 1, 1});
     }
   }

@@ -114,7 +114,9 @@ bool QueryDisplayMetrics(DisplayMetrics& metrics);
 // area than this at once. False when it is not known.
 bool QueryDesktopSize(int32_t& width, int32_t& height);
 
-// Windows are created hidden with the client area at the given screen position and size.
+// Windows are created hidden with the client area at the given screen position and size. The
+// desktop may make its side of a window only when it is first shown; every call behaves the same
+// before that.
 bool OpenWindow(const WindowSpec& spec);
 void CloseWindow(int32_t key);
 void SetTitle(int32_t key, std::string_view title);
@@ -125,10 +127,23 @@ void SetClientSize(int32_t key, int32_t width, int32_t height);
 void SetSizeLimits(int32_t key, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
                    int32_t maxHeight);
 
-// Copies the rectangle of the window's client pixels now; it reaches the screen soon, and at
-// the latest when Flush returns. `pixels` covers the top left part of the client area that
-// the caller keeps pixels for (at most the whole of it); beyond it the window shows nothing
-// painted.
+// Presented pixels are read where they lie, not copied: the backend keeps the last view
+// presented for each window and reads from it when it shows the window, possibly on a thread
+// of its own. So the caller holds a PixelLock while it changes pixels of a presented view, keeps
+// the buffer alive until the window is closed or presented with another view, and takes no other
+// backend call while it holds the lock.
+class PixelLock {
+ public:
+  PixelLock();
+  ~PixelLock();
+  PixelLock(const PixelLock&) = delete;
+  PixelLock& operator=(const PixelLock&) = delete;
+};
+
+// Marks the rectangle of the window's client pixels as changed; it reaches the screen soon, and
+// at the latest when Flush returns, as the pixels stand then. `pixels` covers the top left part
+// of the client area that the caller keeps pixels for (at most the whole of it); beyond it the
+// window shows nothing painted. A window that has never been shown takes note of the view only.
 void Present(int32_t key, const PixelView& pixels, const Rect& dirty);
 // Everything presented so far is on the screen when this returns.
 void Flush();

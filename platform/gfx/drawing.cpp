@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "platform/backend/backend.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gfx/grid_canvas.h"
+#include "platform/gfx/image_mirror.h"
 #include "platform/gfx/scaled.h"
 
 namespace gfx {
@@ -48,7 +50,7 @@ using gfx::PixelPoint;
 
 int32_t PaintGridBackground(int32_t grid, int32_t colour) {
   uint32_t pixel = GfxColourToPixel(colour);
-  return gfx::DrawOnGrid(grid, [&](const raster::Canvas& canvas, int32_t, int32_t) {
+  return gfx::DrawSolidOnGrid(grid, [&](const raster::Canvas& canvas, int32_t, int32_t) {
     raster::Rect clip = raster::ClipOf(canvas);
     return raster::FillRect(canvas, pixel, clip.left, clip.top, clip.right - 1, clip.bottom - 1);
   });
@@ -108,7 +110,7 @@ int32_t FillRectScaled(int32_t grid, int32_t colour, double x1, double y1, doubl
   PixelPoint p[2];
   if (!gfx::ToPixels(grid, {x1, y1, x2, y2}, p)) return -1;
   uint32_t pixel = GfxColourToPixel(colour);
-  return gfx::DrawOnGrid(grid, [&](const raster::Canvas& canvas, int32_t ox, int32_t oy) {
+  return gfx::DrawSolidOnGrid(grid, [&](const raster::Canvas& canvas, int32_t ox, int32_t oy) {
     return raster::FillRect(canvas, pixel, p[0].x + ox, p[0].y + oy, p[1].x + ox, p[1].y + oy);
   });
 }
@@ -117,12 +119,20 @@ int32_t RepaintFromImageBuffer(int32_t grid) {
   const gfx::Grid* found = gfx::FindGrid(grid);
   if (found == nullptr) return -1;
   if (found->imageBuffer == 0) return gfx::Fail(kGfxErrorBadGrid);
-  const gfx::Grid& image = gfx::State().grids[found->imageBuffer];
-  raster::Canvas canvas = gfx::WindowCanvas(
-      gfx::State().windows[found->window],
-      raster::Rect{found->x, found->y, found->x + found->width, found->y + found->height});
-  raster::Rect dirty = raster::Copy(canvas, found->x, found->y, image.bitmap.data(), image.width,
-                                    image.height, image.width);
+  const raster::Rect area{found->x, found->y, found->x + found->width, found->y + found->height};
+  raster::Rect dirty = area;  // a kept image lies in its window and is exactly the grid
+  if (!gfx::ImageMirrored(*found)) {
+    gfx::SeparateImagesUnder(found->window, area, 0);
+    gfx::Grid& image = gfx::State().grids[found->imageBuffer];
+    gfx::OwnBitmap(image);
+    raster::Canvas canvas = gfx::WindowCanvas(gfx::State().windows[found->window], area);
+    {
+      backend::PixelLock lock;  // the desktop may be reading these pixels
+      dirty = raster::Copy(canvas, found->x, found->y, image.bitmap.data(), image.width,
+                           image.height, image.width);
+    }
+    gfx::MirrorImage(grid);
+  }
   gfx::PresentWindow(found->window, dirty);
   return 0;
 }
@@ -134,7 +144,7 @@ int32_t GfxFillPixels(int32_t grid, int32_t colour, int32_t x, int32_t y, int32_
     return 0;  // nothing to fill
   }
   uint32_t pixel = GfxColourToPixel(colour);
-  return gfx::DrawOnGrid(grid, [&](const raster::Canvas& canvas, int32_t ox, int32_t oy) {
+  return gfx::DrawSolidOnGrid(grid, [&](const raster::Canvas& canvas, int32_t ox, int32_t oy) {
     int64_t left = static_cast<int64_t>(x) + ox;
     int64_t top = static_cast<int64_t>(y) + oy;
     int64_t right = left + width - 1;

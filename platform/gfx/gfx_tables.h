@@ -45,9 +45,13 @@ struct Grid {
   int32_t width = 0;
   int32_t height = 0;
   SlotFunction function = nullptr;
-  int32_t imageBuffer = 0;       // the Image grid that keeps a copy of this grid's picture
-  std::vector<uint32_t> bitmap;  // an Image grid's own picture, width * height
-  bool boxMapped = false;        // false: scaled coordinates are pixel coordinates
+  int32_t imageBuffer = 0;  // the Image grid that keeps a copy of this grid's picture
+  // An Image grid's own picture, width * height. Empty while the grid has none of its own: then
+  // its picture is the window pixels under the grid `mirroredOn`, or else all light grey (see
+  // image_mirror.h).
+  std::vector<uint32_t> bitmap;
+  int32_t mirroredOn = 0;
+  bool boxMapped = false;  // false: scaled coordinates are pixel coordinates
   ScaledBox box;
   double drawX = 0;
   double drawY = 0;
@@ -110,9 +114,10 @@ void RegisterStartNames();
 raster::Canvas WindowCanvas(Window& window, const raster::Rect& clip);
 
 // Gives the window a client area of the new size, and its kept pixels the part of it they
-// cover: content kept at the top left, new area light grey. Without the memory for them the
-// kept pixels stay as they were, one console line says so, and the result is false.
-bool ResizeClientBuffer(Window& window, int32_t width, int32_t height);
+// cover: content kept at the top left, new area light grey; the desktop is handed the new
+// pixels. Without the memory for them the kept pixels stay as they were, one console line says
+// so, and the result is false.
+bool ResizeClientBuffer(int32_t number, int32_t width, int32_t height);
 // Hands the window's whole client buffer, or one rectangle of it, to the desktop.
 void PresentWindow(int32_t number, const raster::Rect& dirty);
 void PresentWholeWindow(int32_t number);

@@ -8,6 +8,7 @@
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "platform/gfx/image_mirror.h"
 #include "platform/gfx/raster.h"
 #include "platform/gfx/scaled.h"
 
@@ -55,8 +56,7 @@ int32_t MakeGrid(int32_t& grid, int32_t gridType, int32_t x, int32_t y, int32_t 
   made.width = width;
   made.height = height;
   made.function = gridFunction;
-  if (gridType == kGridTypeImage)
-    made.bitmap = raster::Resized({}, 0, 0, width, height, gfx::kLightGrey);
+  // An Image grid gets its bitmap when it is first drawn on (see image_mirror.h).
   t.grids.push_back(std::move(made));
   grid = static_cast<int32_t>(t.grids.size()) - 1;
   return 0;
@@ -70,6 +70,7 @@ int32_t AttachImageBuffer(int32_t grid, int32_t imageGrid, int32_t x, int32_t y)
   if (image->type != kGridTypeImage || target->type == kGridTypeImage)
     return gfx::Fail(kGfxErrorBadGridType);
   if (image->window != target->window) return gfx::Fail(kGfxErrorBadWindow);
+  if (gfx::ImageMirrored(*target)) gfx::OwnBitmap(gfx::State().grids[target->imageBuffer]);
   target->imageBuffer = imageGrid;
   return 0;
 }
@@ -114,8 +115,11 @@ int32_t GfxMoveGrid(int32_t grid, int32_t x, int32_t y, int32_t width, int32_t h
   if (found == nullptr) return -1;
   if (!gfx::SizeAllowed(width, height)) return gfx::Fail(kGfxErrorBadSize);
   if (!gfx::PositionAllowed(x, y)) return gfx::Fail(kGfxErrorBadArgument);
+  // A kept image stays one only while its grid and window stay as they are.
+  if (gfx::ImageMirrored(*found)) gfx::OwnBitmap(gfx::State().grids[found->imageBuffer]);
   if (found->type == kGridTypeImage) {
     // An Image grid's bitmap follows its size.
+    gfx::OwnBitmap(*found);
     found->bitmap =
         raster::Resized(found->bitmap, found->width, found->height, width, height, gfx::kLightGrey);
   }

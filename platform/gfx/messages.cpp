@@ -53,8 +53,7 @@ void Translate(const backend::Event& event) {
       return;
     case backend::EventKind::kResized:
       // Any size the desktop gives: the kept pixels never exceed the desktop's size.
-      if (event.width >= 1 && event.height >= 1)
-        ResizeClientBuffer(*window, event.width, event.height);
+      if (event.width >= 1 && event.height >= 1) ResizeClientBuffer(key, event.width, event.height);
       PresentWholeWindow(key);
       Queue({key, MessageNumber("WindowRedraw"), 0, 0, window->width, window->height, 0, 0});
       return;
@@ -93,9 +92,12 @@ int32_t DispatchQueuedMessages(int32_t count) {
   if (!State().started) return gfx::Fail(kGfxErrorNotStarted);
   if (count < 1) return gfx::Fail(kGfxErrorBadArgument);
   for (int32_t i = 0; i < count; ++i) {
+    // What the program has drawn is on the screen before the desktop is asked for events: the
+    // first of them can take a while (the first picture waited for it), and the waiting presents
+    // what comes in meanwhile itself.
+    backend::Flush();
     gfx::TakeWaitingEvents();
     while (State().queue.empty()) {
-      backend::Flush();
       backend::Event event;
       if (!backend::WaitEvent(event)) return gfx::Fail(kGfxErrorDisplay);
       gfx::Translate(event);

@@ -8,8 +8,10 @@
 namespace gfx {
 
 Tables& State() {
-  static Tables tables;
-  return tables;
+  // Deliberately leaked, like the backend's own table: the backend may still be reading window
+  // pixels on its presenter thread while exit() runs.
+  static Tables* const tables = new Tables;
+  return *tables;
 }
 
 int32_t Fail(int32_t error) {

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
 #include "platform/gfx/gfx_toolkit.h"
+#include "platform/gfx/image_mirror.h"
 #include "platform/gfx/raster.h"
 #include "platform/rt/runtime.h"
 
@@ -39,14 +41,20 @@ void KeptSize(int32_t width, int32_t height, int32_t& keptWidth, int32_t& keptHe
   keptHeight = std::min(height, desktopHeight);
 }
 
-// The kept pixels for the window's client size; throws std::bad_alloc without the memory.
-void KeepPixels(Window& window) {
+// The kept pixels for the window's client size; throws std::bad_alloc without the memory. The
+// old ones come back in `old`: the desktop may read them until it is handed the new ones.
+void KeepPixels(int32_t number, Window& window, std::vector<uint32_t>& old) {
   int32_t keptWidth = 0;
   int32_t keptHeight = 0;
   KeptSize(window.width, window.height, keptWidth, keptHeight);
   if (keptWidth == window.keptWidth && keptHeight == window.keptHeight) return;
-  window.pixels = raster::Resized(window.pixels, window.keptWidth, window.keptHeight, keptWidth,
-                                  keptHeight, kLightGrey);
+  // Images kept as the window's pixels get bitmaps of their own before these change.
+  SeparateImagesUnder(number, {0, 0, window.keptWidth, window.keptHeight}, 0);
+  std::vector<uint32_t> pixels = raster::Resized(window.pixels, window.keptWidth, window.keptHeight,
+                                                 keptWidth, keptHeight, kLightGrey);
+  backend::PixelLock lock;  // the desktop may be reading the old pixels
+  window.pixels.swap(pixels);
+  old.swap(pixels);
   window.keptWidth = keptWidth;
   window.keptHeight = keptHeight;
 }
@@ -57,11 +65,13 @@ raster::Canvas WindowCanvas(Window& window, const raster::Rect& clip) {
   return {window.pixels.data(), window.keptWidth, window.keptHeight, window.keptWidth, clip};
 }
 
-bool ResizeClientBuffer(Window& window, int32_t width, int32_t height) {
+bool ResizeClientBuffer(int32_t number, int32_t width, int32_t height) {
+  Window& window = State().windows[number];
   window.width = width;
   window.height = height;
+  std::vector<uint32_t> old;
   try {
-    KeepPixels(window);
+    KeepPixels(number, window, old);
   } catch (const std::bad_alloc&) {
     char line[160];  // no allocation on the way, memory being short
     std::snprintf(line, sizeof line,
@@ -72,6 +82,8 @@ bool ResizeClientBuffer(Window& window, int32_t width, int32_t height) {
     return false;
   }
   RtMemoryEnough();
+  // The desktop reads the new pixels from here on; the old ones may go.
+  PresentWholeWindow(number);
   return true;
 }
 
@@ -116,7 +128,8 @@ int32_t OpenWindow(int32_t& window, int32_t windowType, int32_t x, int32_t y, in
   created.height = height;
   // Without the memory for its first pixels the program cannot go on: the process start
   // turns this into one line.
-  gfx::KeepPixels(created);
+  std::vector<uint32_t> none;
+  gfx::KeepPixels(number, created, none);
   t.windows.push_back(std::move(created));
   window = number;
   return 0;
@@ -156,7 +169,7 @@ int32_t GfxSetClientSize(int32_t window, int32_t width, int32_t height) {
   if (found == nullptr) return -1;
   if (!gfx::SizeAllowed(width, height)) return gfx::Fail(kGfxErrorBadSize);
   backend::SetClientSize(window, width, height);
-  const bool kept = gfx::ResizeClientBuffer(*found, width, height);
+  const bool kept = gfx::ResizeClientBuffer(window, width, height);
   gfx::PresentWholeWindow(window);
   return kept ? 0 : gfx::Fail(kGfxErrorNoMemory);
 }

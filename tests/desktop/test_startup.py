@@ -65,9 +65,9 @@ def test(binary):
             raise Failure("the board picture is wrong:\n  " +
                           "\n  ".join(last["faults"][:20])) from None
 
-        game_over = desk.find_windows("GameOver")
-        check(game_over, "there is no window named \"GameOver\"")
-        check(not any(desk.is_viewable(w) for w in game_over),
+        # The game-over window exists for the game from the start, hidden; its desktop side is
+        # made only when it is first shown, so the X server may know no such window yet.
+        check(not any(desk.is_viewable(w) for w in desk.find_windows("GameOver")),
               "the window \"GameOver\" is visible before the game has ended")
 
         desk.close_ends_program(board)

@@ -2,6 +2,7 @@
 
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
+#include "platform/gfx/image_mirror.h"
 
 bool GfxLibraryStarted() {
   return gfx::State().started;
@@ -14,7 +15,7 @@ int32_t GfxReadPixel(int32_t grid, int32_t x, int32_t y, uint32_t& pixel) {
   if (x < 0 || y < 0 || x >= found->width || y >= found->height)
     return gfx::Fail(kGfxErrorBadArgument);
   if (found->type == kGridTypeImage) {
-    pixel = found->bitmap[static_cast<size_t>(y) * found->width + x];
+    pixel = gfx::ImagePixel(*found, x, y);
     return 0;
   }
   const gfx::Window& window = gfx::State().windows[found->window];

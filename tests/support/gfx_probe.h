@@ -10,7 +10,7 @@
 bool GfxLibraryStarted();
 
 // One pixel of the grid (0xAARRGGBB) at (x, y) relative to the grid: of the window's client
-// buffer, or of an Image grid's own bitmap. -1 for an unknown grid or a point outside the grid or
+// buffer, or of an Image grid's picture. -1 for an unknown grid or a point outside the grid or
 // the client area, with the library's error number set.
 int32_t GfxReadPixel(int32_t grid, int32_t x, int32_t y, uint32_t& pixel);
 

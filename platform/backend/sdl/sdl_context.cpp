@@ -15,7 +15,7 @@ WindowRecord* FindWindow(SdlContext& context, int32_t key) {
 
 WindowRecord* FindWindowById(SdlContext& context, uint32_t sdlId) {
   for (auto& [key, record] : context.windows) {
-    if (record->sdlId == sdlId) return record.get();
+    if (record->window != nullptr && record->sdlId == sdlId) return record.get();
   }
   return nullptr;
 }

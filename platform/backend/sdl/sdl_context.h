@@ -1,6 +1,7 @@
-// The backend's one table: the SDL connection, its windows, the staging buffers the presenter
-// thread shows, and the cursors. Every SDL call holds `sdlMutex`; staging data is guarded by
-// `stageMutex`. Lock order: sdlMutex, then stageMutex.
+// The backend's one table: the SDL connection, its windows, the caller's pixels the presenter
+// thread shows, and the cursors. Every SDL call holds `sdlMutex`; the caller's pixels and what
+// is pending of them are guarded by `stageMutex`, which is the PixelLock. Lock order: sdlMutex,
+// then stageMutex.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,19 +22,13 @@
 
 namespace backend::sdl {
 
-// What Present has copied and not yet shown (guarded by stageMutex).
-struct Staging {
-  int32_t width = 0;
-  int32_t height = 0;
-  std::vector<uint32_t> pixels;  // width * height, 0xAARRGGBB
-  PendingRects pending;
-};
-
 // An X window's id (Xlib's XID), kept without Xlib's header, whose names clash with ours.
 using XWindowId = unsigned long;
 
 struct WindowRecord {
   int32_t key = 0;
+  // The desktop's side, made when the window is first shown (MakeDesktopWindow): until then
+  // null, and the fields below say what it is to be made as.
   SDL_Window* window = nullptr;
   uint32_t sdlId = 0;
   XWindowId xWindow = 0;  // under the X11 driver; 0 under any other
@@ -44,15 +40,26 @@ struct WindowRecord {
   // when a newer one comes.
   int32_t width = 0;
   int32_t height = 0;
+  // What the desktop window is made as when it is first needed (MakeDesktopWindow), as the
+  // calls before then asked: its frame, title, client size and limits.
+  Uint32 flags = 0;
+  std::string title;
+  int32_t askedWidth = 0;
+  int32_t askedHeight = 0;
+  int32_t minWidth = 1;
+  int32_t minHeight = 1;
+  int32_t maxWidth = kLargestSide;
+  int32_t maxHeight = kLargestSide;
   int32_t wantX = 0;  // where the client area was asked to be
   int32_t wantY = 0;
   bool shown = false;   // shown at least once
   bool placed = false;  // client area moved to where it was asked to be, or no need
-  // The surface last drawn into; a new one (after a size change) is filled from staging.
+  // The surface last drawn into; a new one (after a size change) gets the whole view.
   SDL_Surface* surface = nullptr;
   int32_t surfaceWidth = 0;
   int32_t surfaceHeight = 0;
-  Staging staging;
+  PixelView view;        // the caller's pixels (stageMutex)
+  PendingRects pending;  // what of them is not shown yet (stageMutex)
 };
 
 // The latest X button press SDL passed on, with the point where it happened: SDL's own button
@@ -115,6 +122,10 @@ WindowRecord* FindWindowById(SdlContext& context, uint32_t sdlId);
 // then: moves each newly framed window so that its client area is where it was asked to be.
 // The caller holds sdlMutex.
 void PlaceClientAreas(SdlContext& context);
+
+// Makes the desktop's side of a window as its record describes it, hidden; false when the
+// desktop refuses. The caller holds sdlMutex.
+bool MakeDesktopWindow(SdlContext& context, WindowRecord& record);
 
 // Shows every pending rectangle; the caller holds sdlMutex.
 void PresentPendingLocked(SdlContext& context);

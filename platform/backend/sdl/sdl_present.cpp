@@ -1,15 +1,13 @@
-// Presenting: Present copies into a staging buffer and wakes the presenter thread, which shows
-// the merged dirty rectangles; Flush shows what is left on the calling thread. Drawing code
-// presents every stroke, and one window update is an X round trip, so this keeps the strokes
-// cheap while the picture still reaches the screen as it is drawn.
+// Presenting: Present notes the changed rectangle of the caller's pixels and wakes the presenter
+// thread, which converts the merged rectangles straight from the caller's pixels into the window
+// surface and shows them; Flush shows what is left on the calling thread. Drawing code presents
+// every stroke, and one window update is an X round trip, so a stroke costs only the note while
+// the picture still reaches the screen as it is drawn, busy loops of the caller included.
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <new>
 #include <utility>
 
 #include "platform/backend/backend.h"
@@ -19,42 +17,6 @@
 namespace backend::sdl {
 
 namespace {
-
-// Keeps the staging buffer the size of the caller's pixels; what overlaps survives. Without
-// the memory for a new size it stays as it was, and one console line says so; without the
-// memory for its first pixels the window can never be shown, and std::bad_alloc goes on to
-// the caller.
-void FitStaging(Staging& staging, int32_t width, int32_t height) {
-  if (staging.width == width && staging.height == height) return;
-  std::vector<uint32_t> pixels;
-  try {
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if (!RtRoomFor(count * sizeof(uint32_t))) throw std::bad_alloc();
-    pixels.assign(count, 0);
-  } catch (const std::bad_alloc&) {
-    if (staging.pixels.empty()) throw;
-    char line[128];  // no allocation on the way, memory being short
-    std::snprintf(line, sizeof line,
-                  "Tavorin: not enough memory to show %d x %d pixels; the window shows %d x %d",
-                  width, height, staging.width, staging.height);
-    RtShortOfMemory(line);
-    return;
-  }
-  RtMemoryEnough();
-  const int32_t keepWidth = std::min(width, staging.width);
-  const int32_t keepHeight = std::min(height, staging.height);
-  for (int32_t y = 0; y < keepHeight; ++y) {
-    std::memcpy(&pixels[static_cast<size_t>(y) * static_cast<size_t>(width)],
-                &staging.pixels[static_cast<size_t>(y) * static_cast<size_t>(staging.width)],
-                static_cast<size_t>(keepWidth) * sizeof(uint32_t));
-  }
-  staging.pixels.swap(pixels);
-  staging.width = width;
-  staging.height = height;
-  const std::vector<Rect> pending = staging.pending.Take();
-  for (const Rect& r : pending)
-    staging.pending.Add(ClipRect(r, width, height));
-}
 
 // SDL could not make the window's surface (no memory, or a size beyond what it can address),
 // and nothing reaches the window until it has one. A window larger than the largest size it
@@ -128,22 +90,21 @@ struct Update {
   std::vector<SDL_Rect> rects;
 };
 
-// Converts the window's pending rectangles from staging into its surface; stageMutex is held.
+// Converts the window's pending rectangles from the caller's pixels into its surface;
+// stageMutex is held.
 void ConvertPending(WindowRecord& record, SDL_Surface* surface, std::vector<SDL_Rect>& out) {
-  Staging& staging = record.staging;
-  for (const Rect& pending : staging.pending.Take()) {
-    const Rect r =
-        ClipRect(ClipRect(pending, staging.width, staging.height), surface->w, surface->h);
-    if (r.width == 0) continue;
+  const PixelView& view = record.view;
+  for (const Rect& pending : record.pending.Take()) {
+    const Rect r = ClipRect(ClipRect(pending, view.width, view.height), surface->w, surface->h);
+    if (r.width == 0 || view.pixels == nullptr) continue;
     const uint32_t* source =
-        &staging.pixels[static_cast<size_t>(r.y) * static_cast<size_t>(staging.width) +
-                        static_cast<size_t>(r.x)];
+        view.pixels + static_cast<ptrdiff_t>(r.y) * view.stride + static_cast<ptrdiff_t>(r.x);
     auto* target = static_cast<uint8_t*>(surface->pixels) +
                    static_cast<ptrdiff_t>(r.y) * surface->pitch +
                    static_cast<ptrdiff_t>(r.x) * surface->format->BytesPerPixel;
     if (SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_ARGB8888, source,
-                          staging.width * static_cast<int>(sizeof(uint32_t)),
-                          surface->format->format, target, surface->pitch) != 0) {
+                          view.stride * static_cast<int>(sizeof(uint32_t)), surface->format->format,
+                          target, surface->pitch) != 0) {
       continue;
     }
     out.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
@@ -158,20 +119,20 @@ void PresentPendingLocked(SdlContext& context) {
     std::lock_guard stageLock(context.stageMutex);
     if (!context.anyPending) return;
     for (auto& [key, record] : context.windows) {
-      if (!record->staging.pending.Empty()) updates.push_back(Update{record.get(), nullptr, {}});
+      if (!record->pending.Empty()) updates.push_back(Update{record.get(), nullptr, {}});
     }
   }
   // The surface is fetched without the stage lock: its first making is slow.
   for (Update& update : updates) {
     WindowRecord& record = *update.record;
-    if (record.lost) continue;  // nowhere to show it; a window made anew gets all of staging
+    if (record.lost) continue;  // nowhere to show it; a window made anew gets the whole view
     const char* why = "";
     update.surface = SurfaceOf(record, why);
     if (update.surface == nullptr) {
       SurfaceFailed(record, why);
       continue;
     }
-    // A new surface (the window changed size) starts blank: give it all of staging.
+    // A new surface (the window changed size) starts blank: give it all of the caller's pixels.
     if (update.surface != record.surface || update.surface->w != record.surfaceWidth ||
         update.surface->h != record.surfaceHeight) {
       RtMemoryEnough();
@@ -179,14 +140,14 @@ void PresentPendingLocked(SdlContext& context) {
       record.surfaceWidth = update.surface->w;
       record.surfaceHeight = update.surface->h;
       std::lock_guard stageLock(context.stageMutex);
-      record.staging.pending.Add(Rect{0, 0, record.staging.width, record.staging.height});
+      record.pending.Add(Rect{0, 0, record.view.width, record.view.height});
     }
   }
   {
     std::lock_guard stageLock(context.stageMutex);
     for (Update& update : updates) {
       if (update.surface == nullptr) {
-        update.record->staging.pending.Take();  // nowhere to show it
+        update.record->pending.Take();  // nowhere to show it
         continue;
       }
       ConvertPending(*update.record, update.surface, update.rects);
@@ -194,7 +155,7 @@ void PresentPendingLocked(SdlContext& context) {
     // Presents that came in meanwhile went to windows already in the list, or set this again.
     context.anyPending = false;
     for (auto& [key, record] : context.windows) {
-      if (!record->staging.pending.Empty()) context.anyPending = true;
+      if (!record->pending.Empty()) context.anyPending = true;
     }
   }
   for (const Update& update : updates) {
@@ -236,28 +197,28 @@ void StopPresenter(SdlContext& context) {
 
 namespace backend {
 
+PixelLock::PixelLock() {
+  sdl::Context().stageMutex.lock();
+}
+
+PixelLock::~PixelLock() {
+  sdl::Context().stageMutex.unlock();
+}
+
 void Present(int32_t key, const PixelView& view, const Rect& dirty) {
   if (view.pixels == nullptr || view.width <= 0 || view.height <= 0 || view.stride < view.width) {
     return;
   }
   sdl::SdlContext& context = sdl::Context();
-  Rect r = sdl::ClipRect(dirty, view.width, view.height);
-  if (r.width == 0) return;
+  const Rect r = sdl::ClipRect(dirty, view.width, view.height);
   {
     std::lock_guard stageLock(context.stageMutex);
     sdl::WindowRecord* record = sdl::FindWindow(context, key);
     if (record == nullptr) return;
-    sdl::Staging& staging = record->staging;
-    sdl::FitStaging(staging, view.width, view.height);
-    r = sdl::ClipRect(r, staging.width, staging.height);  // less when staging could not grow
-    if (r.width == 0) return;
-    for (int32_t y = r.y; y < r.y + r.height; ++y) {
-      std::memcpy(&staging.pixels[static_cast<size_t>(y) * static_cast<size_t>(staging.width) +
-                                  static_cast<size_t>(r.x)],
-                  view.pixels + static_cast<ptrdiff_t>(y) * view.stride + r.x,
-                  static_cast<size_t>(r.width) * sizeof(uint32_t));
-    }
-    staging.pending.Add(r);
+    record->view = view;
+    // A window without its desktop side yet takes the whole view when that is made.
+    if (r.width == 0 || record->window == nullptr) return;
+    record->pending.Add(r);
     if (context.anyPending) return;  // the presenter is already on its way
     context.anyPending = true;
   }

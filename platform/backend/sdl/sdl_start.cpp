@@ -102,8 +102,9 @@ void Stop() {
     std::lock_guard stageLock(context.stageMutex);
     windows.swap(context.windows);
   }
-  for (auto& [key, record] : windows)
-    sdl::DestroySdlWindow(context, *record);
+  for (auto& [key, record] : windows) {
+    if (record->window != nullptr) sdl::DestroySdlWindow(context, *record);
+  }
   for (SDL_Cursor*& cursor : context.cursors) {
     if (cursor != nullptr) SDL_FreeCursor(cursor);
     cursor = nullptr;
@@ -126,7 +127,10 @@ bool QueryDisplayMetrics(DisplayMetrics& metrics) {
   metrics.height = mode.h;
   // The frame is known only from a window the window manager has framed.
   for (auto& [key, record] : context.windows) {
-    if (record->lost || (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) continue;
+    if (record->window == nullptr || record->lost ||
+        (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) {
+      continue;
+    }
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(record->window, &top, &left, &bottom, &right) != 0) continue;
     metrics.borderWidth = left;

@@ -11,6 +11,38 @@ using sdl::Context;
 using sdl::SdlContext;
 using sdl::WindowRecord;
 
+namespace sdl {
+
+// The desktop's side of a hidden window is made only when it is first needed: a window that is
+// never shown costs the desktop nothing, and the start-up does not wait for it. Until then the
+// record keeps what the window is to be, and every call answers from it as the desktop would.
+// Calls whose effect the desktop reports back (a change of size) make it at once, so that the
+// caller sees the same events either way.
+bool MakeDesktopWindow(SdlContext& context, WindowRecord& record) {
+  if (record.window != nullptr) return true;
+  SDL_Window* window = SDL_CreateWindow(record.title.c_str(), record.wantX, record.wantY,
+                                        record.askedWidth, record.askedHeight, record.flags);
+  if (window == nullptr) return false;
+  // Every limit costs a round trip to the X server: SDL's own minimum is already 1 x 1.
+  if (record.minWidth > 1 || record.minHeight > 1)
+    SDL_SetWindowMinimumSize(window, record.minWidth, record.minHeight);
+  // A window manager keeps the window within this; SDL's window surface is the window's size.
+  SDL_SetWindowMaximumSize(window, record.maxWidth, record.maxHeight);
+  std::lock_guard stageLock(context.stageMutex);
+  record.window = window;
+  record.sdlId = SDL_GetWindowID(window);
+  record.xWindow = XWindowOf(window);
+  SDL_GetWindowSize(window, &record.width, &record.height);
+  // The new surface gets the whole of the caller's pixels at the next present.
+  if (record.view.pixels != nullptr) {
+    record.pending.Add(Rect{0, 0, record.view.width, record.view.height});
+    context.anyPending = true;
+  }
+  return true;
+}
+
+}  // namespace sdl
+
 namespace {
 
 // False when the record's desktop window is gone; one found gone now is taken as lost. Showing
@@ -18,6 +50,11 @@ namespace {
 bool StillThere(SdlContext& context, WindowRecord& record) {
   if (!record.lost && sdl::XWindowGone(record)) sdl::LoseWindow(context, record);
   return !record.lost;
+}
+
+bool WithinLimits(const WindowRecord& record) {
+  return record.askedWidth >= record.minWidth && record.askedHeight >= record.minHeight &&
+         record.askedWidth <= record.maxWidth && record.askedHeight <= record.maxHeight;
 }
 
 }  // namespace
@@ -28,21 +65,15 @@ bool OpenWindow(const WindowSpec& spec) {
   if (!context.started || spec.width <= 0 || spec.height <= 0) return false;
   if (sdl::FindWindow(context, spec.key) != nullptr) return false;
 
-  Uint32 flags = SDL_WINDOW_HIDDEN;
-  if (spec.frame.sizingBorder) flags |= SDL_WINDOW_RESIZABLE;
-  if (!spec.frame.titleBar && !spec.frame.sizingBorder) flags |= SDL_WINDOW_BORDERLESS;
-  SDL_Window* window =
-      SDL_CreateWindow("", spec.clientX, spec.clientY, spec.width, spec.height, flags);
-  if (window == nullptr) return false;
-  // A window manager keeps the window within this; SDL's window surface is the window's size.
-  SDL_SetWindowMaximumSize(window, kLargestSide, kLargestSide);
-
   auto record = std::make_unique<WindowRecord>();
   record->key = spec.key;
-  record->window = window;
-  record->sdlId = SDL_GetWindowID(window);
-  record->xWindow = sdl::XWindowOf(window);
-  SDL_GetWindowSize(window, &record->width, &record->height);
+  record->flags = SDL_WINDOW_HIDDEN;
+  if (spec.frame.sizingBorder) record->flags |= SDL_WINDOW_RESIZABLE;
+  if (!spec.frame.titleBar && !spec.frame.sizingBorder) record->flags |= SDL_WINDOW_BORDERLESS;
+  record->askedWidth = spec.width;
+  record->askedHeight = spec.height;
+  record->width = spec.width;
+  record->height = spec.height;
   record->wantX = spec.clientX;
   record->wantY = spec.clientY;
   std::lock_guard stageLock(context.stageMutex);
@@ -61,14 +92,15 @@ void CloseWindow(int32_t key) {
     record = std::move(it->second);
     context.windows.erase(it);
   }
-  sdl::DestroySdlWindow(context, *record);
+  if (record->window != nullptr) sdl::DestroySdlWindow(context, *record);
 }
 
 void SetTitle(int32_t key, std::string_view title) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   if (WindowRecord* record = sdl::FindWindow(context, key)) {
-    SDL_SetWindowTitle(record->window, std::string(title).c_str());
+    record->title = std::string(title);
+    if (record->window != nullptr) SDL_SetWindowTitle(record->window, record->title.c_str());
   }
 }
 
@@ -76,7 +108,7 @@ void ShowWindow(int32_t key) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   WindowRecord* record = sdl::FindWindow(context, key);
-  if (record == nullptr) return;
+  if (record == nullptr || !sdl::MakeDesktopWindow(context, *record)) return;
   if (!StillThere(context, *record) && !sdl::RemakeLostWindow(context, *record)) return;
   SDL_ShowWindow(record->window);
   SDL_RaiseWindow(record->window);
@@ -88,7 +120,10 @@ void HideWindow(int32_t key) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   WindowRecord* record = sdl::FindWindow(context, key);
-  if (record == nullptr || (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) return;
+  if (record == nullptr || record->window == nullptr ||
+      (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) == 0) {
+    return;
+  }
   if (StillThere(context, *record)) SDL_HideWindow(record->window);
 }
 
@@ -96,7 +131,7 @@ bool IsVisible(int32_t key) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   WindowRecord* record = sdl::FindWindow(context, key);
-  return record != nullptr && !record->lost &&
+  return record != nullptr && record->window != nullptr && !record->lost &&
          (SDL_GetWindowFlags(record->window) & SDL_WINDOW_SHOWN) != 0;
 }
 
@@ -104,9 +139,16 @@ void SetClientSize(int32_t key, int32_t width, int32_t height) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   if (width <= 0 || height <= 0) return;
-  if (WindowRecord* record = sdl::FindWindow(context, key)) {
-    SDL_SetWindowSize(record->window, width, height);
+  WindowRecord* record = sdl::FindWindow(context, key);
+  if (record == nullptr) return;
+  const bool same = width == record->askedWidth && height == record->askedHeight;
+  if (record->window == nullptr) {
+    if (same) return;  // nothing to report
+    if (!sdl::MakeDesktopWindow(context, *record)) return;
   }
+  record->askedWidth = width;
+  record->askedHeight = height;
+  SDL_SetWindowSize(record->window, width, height);
 }
 
 void SetSizeLimits(int32_t key, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
@@ -116,11 +158,15 @@ void SetSizeLimits(int32_t key, int32_t minWidth, int32_t minHeight, int32_t max
   std::lock_guard sdlLock(context.sdlMutex);
   WindowRecord* record = sdl::FindWindow(context, key);
   if (record == nullptr) return;
-  SDL_SetWindowMinimumSize(record->window, minWidth > 0 ? minWidth : 1,
-                           minHeight > 0 ? minHeight : 1);
-  SDL_SetWindowMaximumSize(record->window,
-                           maxWidth > 0 ? std::min(maxWidth, kLargestSide) : kLargestSide,
-                           maxHeight > 0 ? std::min(maxHeight, kLargestSide) : kLargestSide);
+  record->minWidth = minWidth > 0 ? minWidth : 1;
+  record->minHeight = minHeight > 0 ? minHeight : 1;
+  record->maxWidth = maxWidth > 0 ? std::min(maxWidth, kLargestSide) : kLargestSide;
+  record->maxHeight = maxHeight > 0 ? std::min(maxHeight, kLargestSide) : kLargestSide;
+  // Limits that leave the size as it is change nothing the desktop would report.
+  if (record->window == nullptr && WithinLimits(*record)) return;
+  if (!sdl::MakeDesktopWindow(context, *record)) return;
+  SDL_SetWindowMinimumSize(record->window, record->minWidth, record->minHeight);
+  SDL_SetWindowMaximumSize(record->window, record->maxWidth, record->maxHeight);
 }
 
 }  // namespace backend

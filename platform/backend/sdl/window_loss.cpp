@@ -51,9 +51,8 @@ bool RemakeLostWindow(SdlContext& context, WindowRecord& record) {
   record.placed = false;
   // The new window starts blank: everything presented so far is shown on it again.
   record.surface = nullptr;
-  Staging& staging = record.staging;
-  staging.pending.Add(Rect{0, 0, staging.width, staging.height});
-  if (staging.pending.Empty() || context.anyPending) return true;
+  record.pending.Add(Rect{0, 0, record.view.width, record.view.height});
+  if (record.pending.Empty() || context.anyPending) return true;
   context.anyPending = true;
   stageLock.unlock();
   context.presentWanted.notify_one();

@@ -31,7 +31,8 @@ int OnRequestRefused(Display* display, XErrorEvent* error) {
   SdlContext& context = Context();
   if (error->error_code == BadWindow || error->error_code == BadDrawable) {
     for (auto& [key, record] : context.windows) {
-      if (record->xWindow != error->resourceid) continue;
+      // A window whose desktop side is not made yet has no X window (0).
+      if (record->xWindow == 0 || record->xWindow != error->resourceid) continue;
       LoseWindow(context, *record);
       return 0;
     }

@@ -69,6 +69,10 @@ void PaintFromCopy(HDC dc, const WindowRecord& record, const RECT& area) {
 
 }  // namespace win32
 
+// Present reads the caller's pixels at once, on the caller's own thread: nothing to hold off.
+PixelLock::PixelLock() = default;
+PixelLock::~PixelLock() = default;
+
 void Present(int32_t key, const PixelView& view, const Rect& dirty) {
   WindowRecord* record = win32::FindWindowRecord(Context(), key);
   if (record == nullptr || view.pixels == nullptr || view.width <= 0 || view.height <= 0 ||

@@ -9,8 +9,9 @@ namespace backend {
 SDL_Window* SdlWindowForKey(int32_t key) {
   sdl::SdlContext& context = sdl::Context();
   std::lock_guard sdlLock(context.sdlMutex);
-  const sdl::WindowRecord* record = sdl::FindWindow(context, key);
-  return record == nullptr ? nullptr : record->window;
+  sdl::WindowRecord* record = sdl::FindWindow(context, key);
+  if (record == nullptr || !sdl::MakeDesktopWindow(context, *record)) return nullptr;
+  return record->window;
 }
 
 void SdlWithLock(const std::function<void()>& call) {
@@ -23,7 +24,7 @@ bool SdlReadSurfacePixel(int32_t key, int32_t x, int32_t y, uint32_t& pixel) {
   sdl::SdlContext& context = sdl::Context();
   std::lock_guard sdlLock(context.sdlMutex);
   const sdl::WindowRecord* record = sdl::FindWindow(context, key);
-  if (record == nullptr) return false;
+  if (record == nullptr || record->window == nullptr) return false;
   SDL_Surface* surface = SDL_GetWindowSurface(record->window);
   if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return false;
   const int bytes = surface->format->BytesPerPixel;

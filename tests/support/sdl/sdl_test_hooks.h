@@ -9,7 +9,8 @@
 
 namespace backend {
 
-// The SDL window of the caller's key, or null.
+// The SDL window of the caller's key, made now if the window has not been shown yet; null for
+// an unknown key.
 SDL_Window* SdlWindowForKey(int32_t key);
 
 // Runs `call` holding the lock that serialises every SDL call of the backend.

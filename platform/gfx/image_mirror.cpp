@@ -1,0 +1,84 @@
+// Image buffers kept as the window pixels they equal.
+#include "platform/gfx/image_mirror.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/gfx/gfx.h"
+
+namespace gfx {
+
+namespace {
+
+raster::Rect AreaOf(const Grid& grid) {
+  return {grid.x, grid.y, grid.x + grid.width, grid.y + grid.height};
+}
+
+}  // namespace
+
+bool ImageMirrored(const Grid& grid) {
+  if (grid.imageBuffer == 0) return false;
+  const Tables& t = State();
+  const int32_t on = t.grids[grid.imageBuffer].mirroredOn;
+  return on != 0 && &t.grids[on] == &grid;
+}
+
+void OwnBitmap(Grid& image) {
+  if (!image.bitmap.empty()) return;
+  // Allocated as every picture is, so that a shortage of memory ends in one line.
+  if (image.mirroredOn == 0) {
+    image.bitmap = raster::Resized({}, 0, 0, image.width, image.height, kLightGrey);
+    return;
+  }
+  // The grid it is kept under lies in its window and has the image's very size.
+  const Grid& on = State().grids[image.mirroredOn];
+  const Window& window = State().windows[on.window];
+  image.bitmap = raster::Resized({}, 0, 0, image.width, image.height, kLightGrey);
+  for (int32_t y = 0; y < image.height; ++y) {
+    auto from = window.pixels.begin() + static_cast<ptrdiff_t>(on.y + y) * window.keptWidth +
+                static_cast<ptrdiff_t>(on.x);
+    std::copy(from, from + image.width,
+              image.bitmap.begin() + static_cast<ptrdiff_t>(y) * image.width);
+  }
+  image.mirroredOn = 0;
+}
+
+void SeparateImagesUnder(int32_t window, const raster::Rect& area, int32_t drawer) {
+  std::vector<Grid>& grids = State().grids;
+  for (size_t i = 1; i < grids.size(); ++i) {
+    Grid& image = grids[i];
+    if (image.mirroredOn == 0 || image.mirroredOn == drawer) continue;
+    const Grid& on = grids[image.mirroredOn];
+    if (on.window == window && !raster::Intersect(AreaOf(on), area).Empty()) OwnBitmap(image);
+  }
+}
+
+bool MirrorImage(int32_t number) {
+  Tables& t = State();
+  const Grid& grid = t.grids[number];
+  if (grid.type == kGridTypeImage || grid.imageBuffer == 0) return false;
+  Grid& image = t.grids[grid.imageBuffer];
+  const Window& window = t.windows[grid.window];
+  const raster::Rect area = AreaOf(grid);
+  // Within the part of the client area that keeps pixels.
+  const bool inWindow = area.left >= 0 && area.top >= 0 && area.right <= window.keptWidth &&
+                        area.bottom <= window.keptHeight;
+  if (!inWindow || image.width != grid.width || image.height != grid.height) return false;
+  std::vector<uint32_t>().swap(image.bitmap);
+  image.mirroredOn = number;
+  return true;
+}
+
+uint32_t ImagePixel(const Grid& image, int32_t x, int32_t y) {
+  if (!image.bitmap.empty())
+    return image
+        .bitmap[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+  if (image.mirroredOn == 0) return kLightGrey;
+  const Grid& on = State().grids[image.mirroredOn];
+  const Window& window = State().windows[on.window];
+  return window.pixels[static_cast<size_t>(on.y + y) * static_cast<size_t>(window.keptWidth) +
+                       static_cast<size_t>(on.x + x)];
+}
+
+}  // namespace gfx
