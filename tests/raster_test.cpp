@@ -58,6 +58,36 @@ TEST(RasterEllipse, OutlineIsTheRingBetweenTheHalfPixelEllipses) {
   }
 }
 
+// An outline cut by the clip on any side, one pixel in, at its very edge or one pixel out, or
+// cut on all sides at once, is exactly the part of the uncut outline that lies inside the clip.
+TEST(RasterEllipse, ClippedOutlineIsTheUncutOutlineInsideTheClip) {
+  constexpr int32_t kCentre = 30;
+  for (auto [rx, ry] : {std::pair{19, 18}, {20, 19}, {24, 20}, {7, 3}, {0, 5}, {5, 0}}) {
+    Buffer uncut(60, 60);
+    raster::EllipseOutline(uncut.Whole(), kInk, kCentre, kCentre, rx, ry);
+    std::vector<raster::Rect> clips = {{kCentre - 4, kCentre - 3, kCentre + 4, kCentre + 3},
+                                       {kCentre, kCentre, 60, 60}};
+    for (int32_t by = -1; by <= 1; ++by) {
+      clips.push_back({kCentre - rx + by, 0, 60, 60});
+      clips.push_back({0, kCentre - ry + by, 60, 60});
+      clips.push_back({0, 0, kCentre + rx + 1 + by, 60});
+      clips.push_back({0, 0, 60, kCentre + ry + 1 + by});
+    }
+    for (const raster::Rect& clip : clips) {
+      Buffer cut(60, 60);
+      raster::EllipseOutline(cut.Canvas(clip), kInk, kCentre, kCentre, rx, ry);
+      for (int32_t y = 0; y < 60; ++y) {
+        for (int32_t x = 0; x < 60; ++x) {
+          const uint32_t expected = clip.Contains(x, y) ? uncut.At(x, y) : kPaper;
+          ASSERT_EQ(cut.At(x, y), expected)
+              << "rx " << rx << " ry " << ry << " clip " << clip.left << "," << clip.top << "-"
+              << clip.right << "," << clip.bottom << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(RasterEllipse, RadiusZeroIsTheCentreAndFlatEllipsesAreLines) {
   Buffer dot(9, 9);
   raster::EllipseOutline(dot.Whole(), kInk, 4, 4, 0, 0);

@@ -130,8 +130,8 @@ void SetSizeLimits(int32_t key, int32_t minWidth, int32_t minHeight, int32_t max
 // Presented pixels are read where they lie, not copied: the backend keeps the last view
 // presented for each window and reads from it when it shows the window, possibly on a thread
 // of its own. So the caller holds a PixelLock while it changes pixels of a presented view, keeps
-// the buffer alive until the window is closed or presented with another view, and takes no other
-// backend call while it holds the lock.
+// the buffer alive until the window is closed or presented with another view, and takes no
+// backend call but Present while it holds the lock.
 class PixelLock {
  public:
   PixelLock();

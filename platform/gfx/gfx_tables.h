@@ -83,6 +83,7 @@ struct Tables {
   NameTable gridTypes;          // exact names from 0
   std::vector<Window> windows;  // index 0 unused
   std::vector<Grid> grids;      // index 0 unused
+  int32_t keptImages = 0;       // Image grids kept as window pixels (see image_mirror.h)
   std::deque<Message> queue;
   int32_t cursor = 0;
   bool textFailureSaid = false;  // the console line about text that cannot be drawn

@@ -35,6 +35,7 @@ int32_t Draw(int32_t number, const GridDrawing& drawing, bool solid) {
   {
     backend::PixelLock lock;  // the desktop may be reading these pixels
     dirty = drawing(canvas, grid->x, grid->y);
+    PresentWindow(grid->window, dirty);
   }
   // A solid drawing over the whole grid leaves on the window the very picture that the image
   // buffer is to hold, so the image can be kept as the window pixels from now on.
@@ -44,7 +45,6 @@ int32_t Draw(int32_t number, const GridDrawing& drawing, bool solid) {
     OwnBitmap(image);
     drawing(BitmapCanvas(image, grid->width, grid->height), 0, 0);
   }
-  PresentWindow(grid->window, dirty);
   return 0;
 }
 

@@ -42,9 +42,12 @@ void OwnBitmap(Grid& image) {
               image.bitmap.begin() + static_cast<ptrdiff_t>(y) * image.width);
   }
   image.mirroredOn = 0;
+  --State().keptImages;
 }
 
 void SeparateImagesUnder(int32_t window, const raster::Rect& area, int32_t drawer) {
+  // Strokes come by the thousand: without another kept image there is nothing to look for.
+  if (State().keptImages <= (drawer != 0 ? 1 : 0)) return;
   std::vector<Grid>& grids = State().grids;
   for (size_t i = 1; i < grids.size(); ++i) {
     Grid& image = grids[i];
@@ -66,6 +69,7 @@ bool MirrorImage(int32_t number) {
                         area.bottom <= window.keptHeight;
   if (!inWindow || image.width != grid.width || image.height != grid.height) return false;
   std::vector<uint32_t>().swap(image.bitmap);
+  if (image.mirroredOn == 0) ++t.keptImages;
   image.mirroredOn = number;
   return true;
 }

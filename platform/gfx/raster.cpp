@@ -145,10 +145,34 @@ void RingRow(const Canvas& canvas, const Rect& clip, uint32_t pixel, int64_t y, 
 // take one square root a visible row.
 constexpr int32_t kWalkedRadius = 4096;
 
-// Whether (dx, dy) lies inside the ellipse with semi-axes (a/2, b/2), a and b odd: in integers,
-// 4 dx² b² + 4 dy² a² <= a² b². Both sides never meet, the right one being odd.
-bool InsideHalves(int64_t dx, int64_t dy, int64_t a, int64_t b) {
-  return 4 * dx * dx * b * b + 4 * dy * dy * a * a <= a * a * b * b;
+// The ellipse with semi-axes (a/2, b/2), a and b odd. (dx, dy) lies inside it when, in integers,
+// 4 dx² b² + 4 dy² a² <= a² b²; both sides never meet, the right one being odd.
+struct HalfAxes {
+  int64_t across;  // 4 b²
+  int64_t down;    // 4 a²
+  int64_t limit;   // a² b²
+
+  HalfAxes(int64_t a, int64_t b) : across(4 * b * b), down(4 * a * a), limit(a * a * b * b) {}
+  // The half-width of row dy, walked down from `from` (the half-width of an inner row, or more).
+  int64_t HalfWidth(int64_t from, int64_t dy) const {
+    const int64_t row = dy * dy * down;
+    while (from >= 0 && from * from * across + row > limit)
+      --from;
+    return from;
+  }
+};
+
+// The two rows of a ring dy above and below its centre (the same row for dy 0), lying wholly
+// inside the clip; the runs are a pixel or a few long.
+void RingRowsInside(uint32_t* above, uint32_t* below, uint32_t pixel, int64_t cx, int64_t outer,
+                    int64_t inner) {
+  if (outer < 0 || inner >= outer) return;
+  const int64_t gapLeft = inner < 0 ? cx + outer + 1 : cx - inner;  // end of the left run
+  for (int64_t x = cx - outer; x < gapLeft; ++x)
+    above[x] = below[x] = pixel;
+  if (inner < 0) return;
+  for (int64_t x = cx + inner + 1; x <= cx + outer; ++x)
+    above[x] = below[x] = pixel;
 }
 
 }  // namespace
@@ -160,17 +184,23 @@ Rect EllipseOutline(const Canvas& canvas, uint32_t pixel, int32_t cx, int32_t cy
   const bool hasInner = rx > 0 && ry > 0;
   if (rx <= kWalkedRadius && ry <= kWalkedRadius) {
     // Row by row from the middle outwards, the half-widths only shrink: walk them down.
-    const int64_t outerA = 2 * int64_t{rx} + 1, outerB = 2 * int64_t{ry} + 1;
-    const int64_t innerA = 2 * int64_t{rx} - 1, innerB = 2 * int64_t{ry} - 1;
+    const HalfAxes outerAxes(2 * int64_t{rx} + 1, 2 * int64_t{ry} + 1);
+    const HalfAxes innerAxes(2 * int64_t{rx} - 1, 2 * int64_t{ry} - 1);
+    // An ellipse wholly inside the clip, as strokes mostly are, needs no clipping row by row.
+    const bool inside = int64_t{cx} - rx >= clip.left && int64_t{cx} + rx < clip.right &&
+                        int64_t{cy} - ry >= clip.top && int64_t{cy} + ry < clip.bottom;
     int64_t outer = rx;
     int64_t inner = hasInner ? rx - 1 : -1;
     for (int64_t dy = 0; dy <= ry; ++dy) {
-      while (outer >= 0 && !InsideHalves(outer, dy, outerA, outerB))
-        --outer;
-      while (inner >= 0 && !InsideHalves(inner, dy, innerA, innerB))
-        --inner;
-      RingRow(canvas, clip, pixel, int64_t{cy} - dy, cx, outer, inner);
-      if (dy > 0) RingRow(canvas, clip, pixel, int64_t{cy} + dy, cx, outer, inner);
+      outer = outerAxes.HalfWidth(outer, dy);
+      if (inner >= 0) inner = innerAxes.HalfWidth(inner, dy);
+      if (inside) {
+        uint32_t* above = canvas.pixels + (int64_t{cy} - dy) * canvas.stride;
+        RingRowsInside(above, above + 2 * dy * canvas.stride, pixel, cx, outer, inner);
+      } else {
+        RingRow(canvas, clip, pixel, int64_t{cy} - dy, cx, outer, inner);
+        if (dy > 0) RingRow(canvas, clip, pixel, int64_t{cy} + dy, cx, outer, inner);
+      }
     }
   } else {
     const double outerA = rx + 0.5, outerB = ry + 0.5;

@@ -29,6 +29,13 @@ Rect Union(const Rect& a, const Rect& b) {
 
 void PendingRects::Add(const Rect& rect) {
   if (IsEmpty(rect)) return;
+  // The strokes of one shape mostly fall inside what is already pending.
+  for (const Rect& r : rects_) {
+    if (rect.x >= r.x && rect.y >= r.y && rect.x + rect.width <= r.x + r.width &&
+        rect.y + rect.height <= r.y + r.height) {
+      return;
+    }
+  }
   Rect merged = rect;
   // A merge can make the box reach others, so go round until nothing touches it.
   for (bool again = true; again;) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 #include "platform/backend/backend.h"
@@ -197,11 +198,20 @@ void StopPresenter(SdlContext& context) {
 
 namespace backend {
 
+namespace {
+
+// Whether this thread holds the PixelLock: Present then takes no lock of its own.
+thread_local bool holdsPixelLock = false;
+
+}  // namespace
+
 PixelLock::PixelLock() {
   sdl::Context().stageMutex.lock();
+  holdsPixelLock = true;
 }
 
 PixelLock::~PixelLock() {
+  holdsPixelLock = false;
   sdl::Context().stageMutex.unlock();
 }
 
@@ -212,7 +222,8 @@ void Present(int32_t key, const PixelView& view, const Rect& dirty) {
   sdl::SdlContext& context = sdl::Context();
   const Rect r = sdl::ClipRect(dirty, view.width, view.height);
   {
-    std::lock_guard stageLock(context.stageMutex);
+    std::unique_lock stageLock(context.stageMutex, std::defer_lock);
+    if (!holdsPixelLock) stageLock.lock();
     sdl::WindowRecord* record = sdl::FindWindow(context, key);
     if (record == nullptr) return;
     record->view = view;
