@@ -16,7 +16,9 @@ does not fall on one of them alone.
 - The answer to a click: a fresh game, a press (XTEST) on square 27, and captures of the square
   of the computer's answer (44) until it has not changed for a second: from the press to the
   capture that first shows the last change. Its reference is the game's own 20 pauses (ten
-  blink steps of two), timed by bench/twenty_pauses in the same rounds.
+  blink steps of two), timed by bench/twenty_pauses in the same rounds. A busy loop's speed
+  depends on the processor it runs on, and on a shared machine processors differ: the game's
+  main thread and twenty_pauses run on the same one, which this process keeps off.
 - Idle CPU: utime + stime from /proc/PID/stat over 10 seconds with no input.
 - Peak memory: VmHWM from /proc/PID/status at start-up (after the idle seconds) and after a whole
   game that black wins (the game-over window shown).
@@ -35,11 +37,11 @@ import tempfile
 import time
 
 from Xlib import X, display as xdisplay
-from Xlib.ext import xtest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
-                                "desktop"))
+TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests")
+sys.path[:0] = [os.path.join(TESTS, "desktop"), os.path.join(TESTS, "wine")]
 from games import BLACK_WINS  # noqa: E402
+from measure_desktop import press as press_at  # noqa: E402
 
 CLIENT = (200, 100, 551, 457)  # the board's client area on a screen with no window manager
 GREEN = (0, 255, 0)
@@ -53,7 +55,7 @@ MID_Y = {1: 427, 2: 370, 3: 313, 4: 256, 5: 199, 6: 142, 7: 85, 8: 28}
 # Rows polled before a whole capture: the top and bottom edges, the middle and the last line.
 POLLED_ROWS = [0, 228, 399, CLIENT[3] - 1]
 STARTUP_ROUNDS = 21
-ANSWER_ROUNDS = 15
+ANSWER_ROUNDS = 21
 WINE_ROUNDS = 15
 WHOLE_GAMES = 3
 IDLE_SECONDS = 10
@@ -211,13 +213,11 @@ def square_box(index):
 
 def press(x, y):
     """A left press and release at a client pixel; hands back the moment of the press."""
-    xtest.fake_input(d, X.MotionNotify, x=CLIENT[0] + x, y=CLIENT[1] + y)
-    d.sync()
-    pressed = time.monotonic()
-    xtest.fake_input(d, X.ButtonPress, 1)
-    xtest.fake_input(d, X.ButtonRelease, 1)
-    d.flush()
-    return pressed
+    return press_at(d, CLIENT[0] + x, CLIENT[1] + y)
+
+
+# The processor for the busy loops of the answer and of its reference; this process keeps off it.
+PAUSE_CPU = max(os.sched_getaffinity(0))
 
 
 def answer_ms(game, reference):
@@ -225,6 +225,9 @@ def answer_ms(game, reference):
     black, white = BLACK_WINS[0]
     proc, _ = start([game])
     wait_for_picture(reference, proc, "the board")
+    # The main thread only (its id is the process's): the presenter thread, started by now, stays
+    # free to run beside it.
+    os.sched_setaffinity(proc.pid, {PAUSE_CPU})
     time.sleep(0.3)  # the first repaint is over
     box = square_box(white)
     pressed = press(MID_X[black // 10], MID_Y[black % 10])
@@ -239,7 +242,7 @@ def answer_ms(game, reference):
 
 def twenty_pauses_ms(program):
     out = subprocess.run([program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, check=True,
-                         text=True)
+                         text=True, preexec_fn=lambda: os.sched_setaffinity(0, {PAUSE_CPU}))
     return float(out.stdout.strip())
 
 
@@ -326,6 +329,9 @@ def wine_startups(win32_build, native, bare, board, bare_green):
 
 
 def main():
+    others = os.sched_getaffinity(0) - {PAUSE_CPU}
+    if others:
+        os.sched_setaffinity(0, others)
     build = os.path.abspath(sys.argv[1])
     win32_build = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None
     game = os.path.join(build, "tavorin")
@@ -364,10 +370,14 @@ def main():
         cold_wrote_cache = any(
             os.listdir(os.path.join(tmp, f"cold{i}")) for i in range(STARTUP_ROUNDS))
 
+    # Two timings of the pauses a round, one either side of the answer: the speed of a busy
+    # loop on a shared machine changes from one process to the next.
     answer = alternate([
         ("answer", lambda i: answer_ms(game, board)),
         ("pauses", lambda i: twenty_pauses_ms(pauses)),
+        ("pauses after", lambda i: twenty_pauses_ms(pauses)),
     ], ANSWER_ROUNDS)
+    answer["pauses"] += answer.pop("pauses after")
 
     game_cpu, game_rss = idle_and_memory([game])
     bare_cpu, bare_rss = idle_and_memory([bare])
@@ -433,7 +443,7 @@ def main():
     print()
     print(f"Medians with the range of the runs in brackets. Start-up: {STARTUP_ROUNDS} alternating "
           f"rounds of the three; the answer: {ANSWER_ROUNDS} rounds of a fresh game's answer and "
-          f"twenty_pauses; after a whole game: the median of {WHOLE_GAMES} games"
+          f"twice twenty_pauses, on one processor; after a whole game: the median of {WHOLE_GAMES} games"
           + (f"; Wine: {WINE_ROUNDS} rounds of the four after one unmeasured start of each "
              "Windows program, with a persistent wineserver" if wine is not None else "")
           + ". Cold runs wrote a fontconfig cache: "

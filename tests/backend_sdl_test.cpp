@@ -33,6 +33,17 @@ class BackendEnvironment : public ::testing::Environment {
 const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new BackendEnvironment);  // gtest owns it
 
+// A window's spec: the caller's key, the client area's place and size.
+backend::WindowSpec SpecOf(int32_t key, int32_t x, int32_t y, int32_t width, int32_t height) {
+  backend::WindowSpec spec;
+  spec.key = key;
+  spec.clientX = x;
+  spec.clientY = y;
+  spec.width = width;
+  spec.height = height;
+  return spec;
+}
+
 // A client-sized buffer of the caller's pixels.
 struct Pixels {
   int32_t width;
@@ -54,13 +65,7 @@ class BackendWindowTest : public ::testing::Test {
   static constexpr int32_t kHeight = 90;
 
   void SetUp() override {
-    backend::WindowSpec spec;
-    spec.key = kKey;
-    spec.clientX = 200;
-    spec.clientY = 100;
-    spec.width = kWidth;
-    spec.height = kHeight;
-    ASSERT_TRUE(backend::OpenWindow(spec));
+    ASSERT_TRUE(backend::OpenWindow(SpecOf(kKey, 200, 100, kWidth, kHeight)));
     ASSERT_NE(backend::SdlWindowForKey(kKey), nullptr);
     Drain();
   }
@@ -133,13 +138,7 @@ TEST(BackendWindow, FixedFrameIsNotResizableAndBadSizesAreRefused) {
 // limits and the pixels presented.
 TEST(BackendWindow, WhatAWindowIsToldBeforeItIsShownHoldsOnceItIs) {
   constexpr int32_t kKey = 41, kWidth = 80, kHeight = 60;
-  backend::WindowSpec spec;
-  spec.key = kKey;
-  spec.clientX = 60;
-  spec.clientY = 50;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  ASSERT_TRUE(backend::OpenWindow(spec));
+  ASSERT_TRUE(backend::OpenWindow(SpecOf(kKey, 60, 50, kWidth, kHeight)));
   Pixels pixels(kWidth, kHeight, 0xFF123456u);
   backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
   backend::SetTitle(kKey, "GameOver");
@@ -193,11 +192,7 @@ TEST(BackendWindow, WhatAWindowIsToldBeforeItIsShownHoldsOnceItIs) {
 
 // A change of size is reported the same whether or not the window has been shown yet.
 TEST(BackendWindow, ASizeChangeBeforeTheFirstShowIsReported) {
-  backend::WindowSpec spec;
-  spec.key = 42;
-  spec.width = 80;
-  spec.height = 60;
-  ASSERT_TRUE(backend::OpenWindow(spec));
+  ASSERT_TRUE(backend::OpenWindow(SpecOf(42, 0, 0, 80, 60)));
   backend::SetClientSize(42, 100, 70);
   Event event;
   ASSERT_TRUE(backend::PollEvent(event));
