@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -163,6 +164,54 @@ TEST(RasterLine, EndPointsIncludedAndOnePixelPerMajorStep) {
         EXPECT_LE(std::abs(x - ideal), 0.5);
       }
     }
+  }
+}
+
+// On every step along the major axis the line takes the pixel nearest to the ideal line, halves
+// going away from the start: for every slope and length up to the ends of the 32-bit range, cut
+// by any clip, and with the rectangle handed back holding exactly what was set.
+TEST(RasterLine, EveryStepTakesTheNearestPixelHalvesAwayFromTheStart) {
+  std::mt19937 random(7);
+  auto any = [&](int64_t low, int64_t high) {
+    return std::uniform_int_distribution<int64_t>(low, high)(random);
+  };
+  for (int32_t i = 0; i < 4000; ++i) {
+    // Through a point in or near the buffer, from one far end to its mirror image.
+    const int64_t spread = i % 3 == 0 ? 30 : (i % 3 == 1 ? 100000 : INT32_MAX / 2);
+    const int64_t px = any(-5, 45), py = any(-5, 45);
+    const int64_t ax = px + any(-spread, spread), ay = py + any(-spread, spread);
+    const int32_t x1 = static_cast<int32_t>(ax), y1 = static_cast<int32_t>(ay);
+    const int32_t x2 = static_cast<int32_t>(2 * px - ax), y2 = static_cast<int32_t>(2 * py - ay);
+    const int32_t left = static_cast<int32_t>(any(0, 20)), top = static_cast<int32_t>(any(0, 20));
+    const raster::Rect clip{left, top, left + static_cast<int32_t>(any(1, 25)),
+                            top + static_cast<int32_t>(any(1, 25))};
+    Buffer buffer(40, 40);
+    const raster::Rect dirty = raster::Line(buffer.Canvas(clip), kInk, x1, y1, x2, y2);
+
+    const int64_t dx = int64_t{x2} - x1, dy = int64_t{y2} - y1;
+    const bool steep = std::llabs(dy) > std::llabs(dx);
+    const int64_t length = std::llabs(steep ? dy : dx), rise = std::llabs(steep ? dx : dy);
+    raster::Rect expectedDirty;
+    for (int32_t y = 0; y < 40; ++y) {
+      for (int32_t x = 0; x < 40; ++x) {
+        const int64_t major = steep ? y : x, minor = steep ? x : y;
+        const int64_t t = ((steep ? dy : dx) < 0 ? -1 : 1) * (major - (steep ? y1 : x1));
+        bool on = false;
+        if (clip.Contains(x, y) && t >= 0 && t <= length) {
+          const __int128 twice = static_cast<__int128>(2) * t * rise + length;
+          const int64_t offset =
+              length > 0 ? static_cast<int64_t>(twice / (2 * static_cast<__int128>(length))) : 0;
+          on = minor == (steep ? x1 : y1) + ((steep ? dx : dy) < 0 ? -1 : 1) * offset;
+        }
+        ASSERT_EQ(buffer.At(x, y) == kInk, on)
+            << "line " << x1 << "," << y1 << " " << x2 << "," << y2 << " at " << x << "," << y;
+        if (on) expectedDirty = raster::Union(expectedDirty, {x, y, x + 1, y + 1});
+      }
+    }
+    EXPECT_EQ(dirty.left, expectedDirty.left);
+    EXPECT_EQ(dirty.top, expectedDirty.top);
+    EXPECT_EQ(dirty.right, expectedDirty.right);
+    EXPECT_EQ(dirty.bottom, expectedDirty.bottom);
   }
 }
 

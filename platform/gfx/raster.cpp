@@ -107,24 +107,36 @@ Rect Line(const Canvas& canvas, uint32_t pixel, int32_t x1, int32_t y1, int32_t 
   int64_t tHigh = majorStep > 0 ? clipHigh - major0 : major0 - clipLow;
   tLow = std::max<int64_t>(tLow, 0);
   tHigh = std::min(tHigh, length);
-  Rect dirty;
+  if (tLow > tHigh) return {};
+  // The minor offset at step t is floor((2 t rise + length) / (2 length)): worked out once for
+  // the first visible step (in 128 bits, the coordinates may span the whole 32-bit range), then
+  // carried from step to step, where it grows by one at most since rise <= length.
+  const int64_t denominator = 2 * std::max<int64_t>(length, 1);
+  const __int128 first = static_cast<__int128>(2) * tLow * rise + length;
+  int64_t offset = length > 0 ? static_cast<int64_t>(first / denominator) : 0;
+  int64_t remainder = length > 0 ? static_cast<int64_t>(first % denominator) : 0;
+  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
   for (int64_t t = tLow; t <= tHigh; ++t) {
-    int64_t offset = 0;
-    if (length > 0) {
-      __int128 twice = static_cast<__int128>(2) * t * rise + length;
-      offset = static_cast<int64_t>(twice / (2 * static_cast<__int128>(length)));
-    }
     int64_t major = major0 + majorStep * t;
     int64_t minor = minor0 + minorStep * offset;
     int64_t x = steep ? minor : major;
     int64_t y = steep ? major : minor;
+    remainder += 2 * rise;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++offset;
+    }
     // Both lie between the end points, so within the 32-bit range.
     if (!clip.Contains(static_cast<int32_t>(x), static_cast<int32_t>(y))) continue;
     SetPixel(canvas, static_cast<int32_t>(x), static_cast<int32_t>(y), pixel);
-    dirty = Union(dirty, Rect{static_cast<int32_t>(x), static_cast<int32_t>(y),
-                              static_cast<int32_t>(x + 1), static_cast<int32_t>(y + 1)});
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + 1);
+    bottom = std::max(bottom, y + 1);
   }
-  return dirty;
+  if (left > right) return {};
+  return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+          static_cast<int32_t>(bottom)};
 }
 
 namespace {
