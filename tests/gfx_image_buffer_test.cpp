@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/backend/sdl/sdl_test_hooks.h"
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_toolkit.h"
 #include "platform/gfx/raster.h"
+#include "tests/support/desktop_input.h"
+#include "tests/support/gfx_probe.h"
 #include "tests/support/platform_fixture.h"
 
 namespace {
@@ -249,7 +250,7 @@ class ImageBuffers : public testing::TestWithParam<uint32_t> {
         ASSERT_EQ(GfxReadPixel(probe_, x, y, pixel), 0);
         ASSERT_EQ(pixel, stated) << "window pixel " << x << "," << y << " after " << after;
         if (screen) {
-          ASSERT_TRUE(backend::SdlReadSurfacePixel(window_, x, y, pixel));
+          ASSERT_TRUE(test_desktop::ShownPixel(window_, x, y, pixel));
           ASSERT_EQ(pixel, stated) << "screen pixel " << x << "," << y << " after " << after;
         }
       }
