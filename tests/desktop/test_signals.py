@@ -67,14 +67,20 @@ def test(binary):
             board = desk.wait_window("Tavorin", viewable=True)
             desk.wait_pixel(board, *square_pixel(11), GREEN)
             # The look-up by process must find the windows, or the check at the end means nothing.
+            # The game-over window reaches the X server when it is first shown.
             ours = desk.windows_of(desk.proc.pid)
             titles = {desk.window_name(win) for win in ours}
-            check({"Tavorin", "GameOver"} <= titles,
+            check("Tavorin" in titles,
                   f"{what}: the windows of process {desk.proc.pid} are {sorted(map(str, titles))}")
             if prepare is while_answering:
                 prepare(desk, board, sig)
             else:
                 prepare(desk, board)
+                ours += desk.windows_of(desk.proc.pid)
+                titles = {desk.window_name(win) for win in ours}
+                check(prepare is not after_the_end or "GameOver" in titles,
+                      f"{what}: the windows of process {desk.proc.pid} are "
+                      f"{sorted(map(str, titles))}")
                 os.kill(desk.proc.pid, sig)
             status = desk.wait_exit()
             check(status == 0, f"{what}: the program ended with {describe_status(status)}")
