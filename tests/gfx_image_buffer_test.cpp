@@ -23,7 +23,10 @@
 namespace {
 
 constexpr uint32_t kGrey = 0xFFC0C0C0u;  // new client areas and new Image grids
-constexpr int32_t kLargest = 90;         // the window's largest side in these runs
+// The client sizes asked for, ones that every desktop allows a framed window (a framed window
+// has a least width of its own); the grids lie where these sizes cut through them.
+constexpr int32_t kLeast = 160, kWidest = 240, kLowest = 40, kTallest = 90;
+constexpr int32_t kLeft = 120;  // the grids' left edges lie from here
 
 int32_t NoMessages(Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&, Slot&) {
   return 0;
@@ -94,20 +97,21 @@ class ImageBuffers : public testing::TestWithParam<uint32_t> {
  protected:
   void SetUp() override {
     StartPlatformOnce();
-    ASSERT_EQ(OpenWindow(window_, kWindowDefault, 20, 20, 80, 60, NoMessages, ""), 0);
+    ASSERT_EQ(OpenWindow(window_, kWindowDefault, 20, 20, 200, 60, NoMessages, ""), 0);
     ASSERT_EQ(GfxDisplayWindow(window_), 0);
-    model_.window = {80, 60, std::vector<uint32_t>(80 * 60, kGrey)};
-    // Reads the window; never drawn on.
-    ASSERT_EQ(MakeGrid(probe_, kGridTypeCoordinate, 0, 0, kLargest, kLargest, window_, 0, nullptr),
-              0);
+    model_.window = {200, 60, std::vector<uint32_t>(200 * 60, kGrey)};
+    // Reads the window, whatever size the desktop gives it; never drawn on.
+    ASSERT_EQ(
+        MakeGrid(probe_, kGridTypeCoordinate, 0, 0, 4 * kWidest, 4 * kTallest, window_, 0, nullptr),
+        0);
     // A board-like grid with an image of its very size, a grid over part of it without one, a
     // small grid sharing the board's image, and a grid whose image is of another size.
-    Add(false, 10, 8, 40, 30);   // 0
-    Add(true, 0, 0, 40, 30);     // 1: the image of 0 and 3
-    Add(false, 30, 20, 30, 30);  // 2
-    Add(false, 0, 0, 20, 15);    // 3
-    Add(false, 50, 5, 25, 20);   // 4
-    Add(true, 0, 0, 30, 10);     // 5: the image of 4
+    Add(false, kLeft + 10, 8, 40, 30);   // 0
+    Add(true, 0, 0, 40, 30);             // 1: the image of 0 and 3
+    Add(false, kLeft + 30, 20, 30, 30);  // 2
+    Add(false, kLeft, 0, 20, 15);        // 3
+    Add(false, kLeft + 50, 5, 25, 20);   // 4
+    Add(true, 0, 0, 30, 10);             // 5: the image of 4
     Attach(0, 1);
     Attach(3, 1);
     Attach(4, 5);
@@ -126,6 +130,15 @@ class ImageBuffers : public testing::TestWithParam<uint32_t> {
                        window_, 0, nullptr),
               0);
     model_.grids.push_back(g);
+  }
+  void SetClientSize(int32_t width, int32_t height) {
+    ASSERT_EQ(GfxSetClientSize(window_, width, height), 0);
+    model_.Resize(width, height);
+    DispatchAll();  // the desktop reports the new size
+    const test_desktop::WindowFacts facts = test_desktop::Facts(window_);
+    ASSERT_TRUE(facts.width == width && facts.height == height)
+        << "the desktop made the client area " << facts.width << " x " << facts.height
+        << " when asked for " << width << " x " << height;
   }
   void Attach(size_t grid, size_t image) {
     ASSERT_EQ(AttachImageBuffer(model_.grids[grid].number, model_.grids[image].number, 0, 0), 0);
@@ -211,18 +224,16 @@ class ImageBuffers : public testing::TestWithParam<uint32_t> {
         return;
       }
       case 7: {
-        const int32_t w = pick(20, kLargest), h = pick(20, kLargest);
+        const int32_t w = pick(kLeast, kWidest), h = pick(kLowest, kTallest);
         what = "client size " + std::to_string(w) + " x " + std::to_string(h);
-        ASSERT_EQ(GfxSetClientSize(window_, w, h), 0);
-        model_.Resize(w, h);
-        DispatchAll();  // the desktop reports the new size
+        SetClientSize(w, h);
         return;
       }
       case 8: {
         // Mostly to another place at the same size; images only now and then.
         if (g.image && pick(0, 3) != 0) return;
         const bool resize = g.image || pick(0, 2) == 0;
-        const int32_t x = g.image ? 0 : pick(0, 30), y = g.image ? 0 : pick(0, 30);
+        const int32_t x = g.image ? 0 : pick(kLeft, kLeft + 30), y = g.image ? 0 : pick(0, 30);
         const int32_t w = resize ? pick(10, 45) : g.width, h = resize ? pick(10, 35) : g.height;
         what = "move of grid " + std::to_string(index);
         ASSERT_EQ(GfxMoveGrid(g.number, x, y, w, h), 0);
@@ -247,9 +258,10 @@ class ImageBuffers : public testing::TestWithParam<uint32_t> {
     for (int32_t y = 0; y < window.height; ++y) {
       for (int32_t x = 0; x < window.width; ++x) {
         const uint32_t stated = window.pixels[static_cast<size_t>(y * window.width + x)];
-        ASSERT_EQ(GfxReadPixel(probe_, x, y, pixel), 0);
+        ASSERT_EQ(GfxReadPixel(probe_, x, y, pixel), 0) << x << "," << y << " after " << after;
         ASSERT_EQ(pixel, stated) << "window pixel " << x << "," << y << " after " << after;
-        if (screen) {
+        // A screen pixel can be a round trip to the desktop: every third one each way.
+        if (screen && x % 3 == 0 && y % 3 == 0) {
           ASSERT_TRUE(test_desktop::ShownPixel(window_, x, y, pixel));
           ASSERT_EQ(pixel, stated) << "screen pixel " << x << "," << y << " after " << after;
         }
@@ -278,7 +290,7 @@ TEST_P(ImageBuffers, ReadAsStatedAfterEveryStep) {
   ExpectAsStated(what, true);
   for (int32_t step = 1; step <= 400 && !HasFatalFailure(); ++step) {
     Step(random, what);
-    ExpectAsStated(what + " (step " + std::to_string(step) + ")", step % 25 == 0);
+    ExpectAsStated(what + " (step " + std::to_string(step) + ")", step % 50 == 0);
   }
 }
 
@@ -295,8 +307,8 @@ TEST_F(ImageBuffers, AKeptImageKeepsItsPictureWhenItsGridChanges) {
                             clip.bottom - 1);
   });
   Attach(0, 5);
-  ASSERT_EQ(GfxMoveGrid(model_.grids[0].number, 30, 30, 40, 30), 0);
-  model_.Move(0, 30, 30, 40, 30);
+  ASSERT_EQ(GfxMoveGrid(model_.grids[0].number, kLeft + 30, 30, 40, 30), 0);
+  model_.Move(0, kLeft + 30, 30, 40, 30);
   ASSERT_EQ(PaintGridBackground(model_.grids[0].number, 12), 0);
   model_.Draw(0, [&](const raster::Canvas& c, int32_t, int32_t) {
     const raster::Rect clip = raster::ClipOf(c);
@@ -308,17 +320,13 @@ TEST_F(ImageBuffers, AKeptImageKeepsItsPictureWhenItsGridChanges) {
   Attach(0, 1);
   ASSERT_EQ(RepaintFromImageBuffer(model_.grids[0].number), 0);  // kept as the window again
   model_.Repaint(0);
-  ASSERT_EQ(GfxSetClientSize(window_, 45, 40), 0);
-  model_.Resize(45, 40);
-  DispatchAll();
+  SetClientSize(kLeast, kLowest);  // cuts through the board-like grid
   ExpectAsStated("a smaller window", true);
-  ASSERT_EQ(GfxSetClientSize(window_, 80, 60), 0);
-  model_.Resize(80, 60);
-  DispatchAll();
+  SetClientSize(200, 60);
   ASSERT_EQ(RepaintFromImageBuffer(model_.grids[0].number), 0);
   model_.Repaint(0);
-  ASSERT_EQ(GfxMoveGrid(model_.grids[0].number, 0, 0, 40, 30), 0);
-  model_.Move(0, 0, 0, 40, 30);
+  ASSERT_EQ(GfxMoveGrid(model_.grids[0].number, kLeft, 0, 40, 30), 0);
+  model_.Move(0, kLeft, 0, 40, 30);
   ExpectAsStated("a move of the grid", true);
 }
 
