@@ -126,6 +126,8 @@ void PlaceClientAreas(SdlContext& context);
 // Makes the desktop's side of a window as its record describes it, hidden; false when the
 // desktop refuses. The caller holds sdlMutex.
 bool MakeDesktopWindow(SdlContext& context, WindowRecord& record);
+// The same for every window that has none yet; the caller holds sdlMutex.
+void MakeHiddenDesktopWindows(SdlContext& context);
 
 // Shows every pending rectangle; the caller holds sdlMutex.
 void PresentPendingLocked(SdlContext& context);

@@ -96,6 +96,9 @@ bool WaitEvent(Event& event) {
   SdlContext& context = Context();
   std::lock_guard sdlLock(context.sdlMutex);
   if (!context.started) return false;
+  // The first wait comes once the first picture is up: the time to make the desktop side of
+  // the windows that are still hidden.
+  sdl::MakeHiddenDesktopWindows(context);
   // Nothing is drawn while the caller waits, so the picture must be complete now; the
   // presenter finds nothing to do until the wait ends.
   sdl::PresentPendingLocked(context);

@@ -13,11 +13,12 @@ using sdl::WindowRecord;
 
 namespace sdl {
 
-// The desktop's side of a hidden window is made only when it is first needed: a window that is
-// never shown costs the desktop nothing, and the start-up does not wait for it. Until then the
-// record keeps what the window is to be, and every call answers from it as the desktop would.
-// Calls whose effect the desktop reports back (a change of size) make it at once, so that the
-// caller sees the same events either way.
+// The desktop's side of a hidden window is made once the program first waits for events, its
+// first picture up: the start-up does not wait for it. A window a window manager first sees on
+// the very moment it is shown, though, can come to lie below the one the person just pressed,
+// so it is made before it is needed, and any call that needs it earlier (showing it, a change of
+// size, which the desktop reports back) makes it then. Until it is made, the record keeps what
+// the window is to be, and every call answers from it as the desktop would.
 bool MakeDesktopWindow(SdlContext& context, WindowRecord& record) {
   if (record.window != nullptr) return true;
   SDL_Window* window = SDL_CreateWindow(record.title.c_str(), record.wantX, record.wantY,
@@ -39,6 +40,12 @@ bool MakeDesktopWindow(SdlContext& context, WindowRecord& record) {
     context.anyPending = true;
   }
   return true;
+}
+
+void MakeHiddenDesktopWindows(SdlContext& context) {
+  for (auto& [key, record] : context.windows) {
+    if (record->window == nullptr) MakeDesktopWindow(context, *record);
+  }
 }
 
 }  // namespace sdl

@@ -60,6 +60,9 @@ bool RemakeLostWindow(SdlContext& context, WindowRecord& record) {
 }
 
 void DestroySdlWindow(SdlContext& context, WindowRecord& record) {
+  // Out of the table already: errors about its X window that arrive from here on, those of
+  // requests made before it was lost among them, are expected.
+  if (record.xWindow != 0) context.goneXWindows.push_back(record.xWindow);
   if (record.lost) {
     // Destroying a window that SDL takes for shown hides it first, and hiding waits for the X
     // server's word that it was unmapped, which never comes for a window that is gone. Every
@@ -71,7 +74,6 @@ void DestroySdlWindow(SdlContext& context, WindowRecord& record) {
       SDL_PumpEvents();
     }
   }
-  if (record.xWindow != 0) context.goneXWindows.push_back(record.xWindow);
   SDL_DestroyWindow(record.window);
 }
 
