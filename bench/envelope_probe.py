@@ -54,7 +54,7 @@ MID_X = {1: 34, 2: 103, 3: 172, 4: 241, 5: 309, 6: 378, 7: 447, 8: 516}
 MID_Y = {1: 427, 2: 370, 3: 313, 4: 256, 5: 199, 6: 142, 7: 85, 8: 28}
 # Rows polled before a whole capture: the top and bottom edges, the middle and the last line.
 POLLED_ROWS = [0, 228, 399, CLIENT[3] - 1]
-STARTUP_ROUNDS = 21
+STARTUP_ROUNDS = 41
 ANSWER_ROUNDS = 21
 WINE_ROUNDS = 15
 WHOLE_GAMES = 3
