@@ -168,6 +168,14 @@ class Desk:
             return None
         return prop.value[0] if prop is not None and len(prop.value) else None
 
+    def user_time(self, win):
+        """The window's _NET_WM_USER_TIME: the time of the input it was last used or shown for."""
+        try:
+            prop = win.get_full_property(self.atom("_NET_WM_USER_TIME"), Xatom.CARDINAL)
+        except xerror.XError:
+            return None
+        return prop.value[0] if prop is not None and len(prop.value) else None
+
     def _walk(self, win):
         try:
             children = win.query_tree().children

@@ -12,6 +12,8 @@ BOARD_ORIGIN = (200, 100)
 
 # How long a press after the end is watched for a stone or the window coming back.
 SETTLE = 1.5
+# How long the answer must stay unchanged to have stopped blinking.
+QUIET = 0.5
 
 
 def covered_line_pixels():
@@ -60,6 +62,19 @@ class Game:
         found = poll(answer_or_end, 20, f"the computer's answer to {square} or the end")
         if isinstance(found, set):
             self.taken |= found
+            self.settle(found)
+
+    def settle(self, answers):
+        """Waits until the answer has stopped blinking: a five of it blinks before the game-over
+        window shows, and a press on the board meanwhile would bring the board back on top."""
+        last, quiet_since = None, time.monotonic()
+        deadline = quiet_since + 20
+        while time.monotonic() - quiet_since < QUIET:
+            check(time.monotonic() < deadline, "the answer did not stop blinking within 20 s")
+            shot = self.desk.capture_client(self.board)
+            colours = [shot.rgb(*centre(s)) for s in sorted(answers)]
+            if colours != last:
+                last, quiet_since = colours, time.monotonic()
 
     def play_to_the_end(self):
         while not self.game_over:
@@ -80,6 +95,12 @@ def test(binary):
         window = game.game_over
 
         desk.wait_client_geometry(window, GAME_OVER_CLIENT, "game-over client area")
+        # A window manager stacks a window shown after a press in another one below that one
+        # unless the new window says it answers that press.
+        pressed, shown_for = desk.user_time(board), desk.user_time(window)
+        check(shown_for is not None and shown_for == pressed,
+              f"the game-over window was shown for input at {shown_for}, not for the last press "
+              f"on the board at {pressed}")
 
         def result_shown():
             shot = desk.capture_client(window)

@@ -1,7 +1,8 @@
 // Where each press happened, and whether inside the client area it was made in. SDL gives a
 // button event the pointer's latest known position (under X the press's own X event has the
 // point), and drops a waiting size change from its queue when a newer one comes (so the size
-// each press was made in is taken as the press arrives).
+// each press was made in is taken as the press arrives). The time of each press or key is taken
+// as it arrives too, for the windows shown in answer to it.
 #include <algorithm>
 
 #include "platform/backend/sdl/sdl_context.h"
@@ -29,6 +30,8 @@ int OnArrival(void* data, SDL_Event* e) {
     context.pressArrivals.push_back(PressArrival{e->button.windowID, e->button.timestamp,
                                                  e->button.x, e->button.y, e->button.button,
                                                  record->width, record->height});
+  } else if (e->type == SDL_SYSWMEVENT) {
+    NoteInputTime(context, *e->syswm.msg);
   }
   return 0;
 }

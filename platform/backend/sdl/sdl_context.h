@@ -96,10 +96,13 @@ struct SdlContext {
   std::map<int32_t, std::unique_ptr<WindowRecord>> windows;
 
   // Under the X11 driver (sdlMutex): X events reach the queue as SDL_SYSWMEVENT, the press
-  // that SDL turns into the next button event, the X windows of ours that are gone or going
-  // (errors about them are expected), and the X errors already reported.
+  // that SDL turns into the next button event and the time of the latest input, the X windows
+  // of ours that are gone or going (errors about them are expected), and the X errors already
+  // reported.
   bool x11 = false;
   XPress lastPress;
+  // The X server time of the latest press or key to arrive in SDL's queue; 0: none yet.
+  unsigned long lastUserTime = 0;
   // The presses in SDL's queue, in the order they arrived (sdlMutex).
   std::deque<PressArrival> pressArrivals;
   std::vector<XWindowId> goneXWindows;
@@ -155,6 +158,13 @@ bool XWindowGone(const WindowRecord& record);
 // Has SDL take a lost X window for unmapped, as the X server would have said had it not lost
 // it: SDL reads a failed look at a window's state as "mapped".
 void TellSdlXWindowUnmapped(const WindowRecord& record);
+// Before a window is shown: tells the window manager that it comes in answer to the person's
+// latest press or key, so that it is stacked on top and focused, as a window shown after a
+// click in another of ours may otherwise come to lie below that one. Nothing before any input.
+// The caller pumps first: the latest input may still wait in the queue, behind a busy caller.
+void MarkShownForUserInput(const SdlContext& context, const WindowRecord& record);
+// Takes note of the time of a press or key as it arrives in SDL's queue (see press_points.cpp).
+void NoteInputTime(SdlContext& context, const SDL_SysWMmsg& message);
 // Takes note of an X event before SDL's own translation of it: the point of a press, and the
 // destruction of one of our windows by someone else.
 void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message);

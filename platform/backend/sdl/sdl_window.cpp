@@ -117,6 +117,8 @@ void ShowWindow(int32_t key) {
   WindowRecord* record = sdl::FindWindow(context, key);
   if (record == nullptr || !sdl::MakeDesktopWindow(context, *record)) return;
   if (!StillThere(context, *record) && !sdl::RemakeLostWindow(context, *record)) return;
+  SDL_PumpEvents();  // a press made while the caller was busy counts as the latest input
+  sdl::MarkShownForUserInput(context, *record);
   SDL_ShowWindow(record->window);
   SDL_RaiseWindow(record->window);
   record->shown = true;

@@ -7,8 +7,10 @@
 namespace backend::sdl {
 
 struct XlibCalls {
+  decltype(&XChangeProperty) changeProperty = nullptr;
   decltype(&XGetErrorText) getErrorText = nullptr;
   decltype(&XGetWindowAttributes) getWindowAttributes = nullptr;
+  decltype(&XInternAtom) internAtom = nullptr;
   decltype(&XPutBackEvent) putBackEvent = nullptr;
 };
 

@@ -60,9 +60,11 @@ bool TakeOverErrors(void* xlib) {
   decltype(&XSetErrorHandler) setErrorHandler = nullptr;
   XlibCalls calls;
   if (!find(setIOErrorHandler, "XSetIOErrorHandler") ||
-      !find(setErrorHandler, "XSetErrorHandler") || !find(calls.getErrorText, "XGetErrorText") ||
+      !find(setErrorHandler, "XSetErrorHandler") ||
+      !find(calls.changeProperty, "XChangeProperty") ||
+      !find(calls.getErrorText, "XGetErrorText") ||
       !find(calls.getWindowAttributes, "XGetWindowAttributes") ||
-      !find(calls.putBackEvent, "XPutBackEvent")) {
+      !find(calls.internAtom, "XInternAtom") || !find(calls.putBackEvent, "XPutBackEvent")) {
     return false;
   }
   Xlib() = calls;

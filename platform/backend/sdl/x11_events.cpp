@@ -1,7 +1,8 @@
 // What the X11 driver's own events tell that SDL's translation leaves out: the point where each
-// button press happened (see press_points.cpp), and the destruction of one of our windows by
-// another client.
+// button press happened (see press_points.cpp), the time of the person's latest input, and the
+// destruction of one of our windows by another client.
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 
 #include "platform/backend/sdl/sdl_context.h"
 #include "platform/backend/sdl/x11_calls.h"
@@ -53,6 +54,27 @@ void TellSdlXWindowUnmapped(const WindowRecord& record) {
   unmapped.xunmap.event = record.xWindow;
   unmapped.xunmap.window = record.xWindow;
   Xlib().putBackEvent(info.info.x11.display, &unmapped);
+}
+
+void MarkShownForUserInput(const SdlContext& context, const WindowRecord& record) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (context.lastUserTime == 0 || record.xWindow == 0 || Xlib().changeProperty == nullptr ||
+      SDL_GetWindowWMInfo(record.window, &info) != SDL_TRUE) {
+    return;
+  }
+  Display* display = info.info.x11.display;
+  const Atom userTime = Xlib().internAtom(display, "_NET_WM_USER_TIME", False);
+  const long time = static_cast<long>(context.lastUserTime);  // format 32 is passed as longs
+  Xlib().changeProperty(display, record.xWindow, userTime, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&time), 1);
+}
+
+void NoteInputTime(SdlContext& context, const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type == ButtonPress) context.lastUserTime = event.xbutton.time;
+  if (event.type == KeyPress) context.lastUserTime = event.xkey.time;
 }
 
 void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message) {
