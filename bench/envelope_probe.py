@@ -377,6 +377,9 @@ def main():
         ("pauses", lambda i: twenty_pauses_ms(pauses)),
         ("pauses after", lambda i: twenty_pauses_ms(pauses)),
     ], ANSWER_ROUNDS)
+    # Each answer against the mean of its own round's two timings of the pauses.
+    answer_ratios = [a / ((p + q) / 2) for a, p, q in
+                     zip(answer["answer"], answer["pauses"], answer["pauses after"])]
     answer["pauses"] += answer.pop("pauses after")
 
     game_cpu, game_rss = idle_and_memory([game])
@@ -397,20 +400,23 @@ def main():
     label = benchmarks(os.path.join(build, "bench", "gui_label_bench"), "BM_Label")
 
     bare_ms = statistics.median(startup["bare"])
+    paired = lambda values, references: [v / r for v, r in zip(values, references)]
     answer_median = statistics.median(answer["answer"])
     pauses_median = statistics.median(answer["pauses"])
     mib = lambda kib: kib / 1024.0
     rows = []
     for name, key in (("cold", "cold"), ("warm", "warm")):
         ms = statistics.median(startup[key])
+        ratios = paired(startup[key], startup["bare"])
         rows.append((f"Start-up to the first board picture, {name} font cache",
                      f"{spread(startup[key])} ms", f"{spread(startup['bare'])} ms bare window",
-                     f"≤ {STARTUP_GOAL:.2f} ×", f"{ms / bare_ms:.2f} ×",
-                     ms <= STARTUP_GOAL * bare_ms))
+                     f"≤ {STARTUP_GOAL:.2f} ×", f"{ms / bare_ms:.2f} × ({spread(ratios, 2)})",
+                     statistics.median(ratios) <= STARTUP_GOAL))
     rows += [
         ("Answer to a click on the screen, press to last change", f"{spread(answer['answer'], 1)} ms",
          f"{spread(answer['pauses'], 1)} ms its 20 pauses", f"≤ {ANSWER_GOAL:.2f} ×",
-         f"{answer_median / pauses_median:.3f} ×", answer_median <= ANSWER_GOAL * pauses_median),
+         f"{answer_median / pauses_median:.3f} × ({spread(answer_ratios, 3)})",
+         statistics.median(answer_ratios) <= ANSWER_GOAL),
         ("One stone drawn and shown (board_bench)", f"{stone:.0f} µs",
          f"{bare_present_us:.0f} µs bare full-window fill + present", f"≤ {STONE_GOAL_US} µs", "",
          stone <= STONE_GOAL_US),
@@ -441,7 +447,11 @@ def main():
         mark = "" if met is None else ("yes" if met else "**no**")
         print(f"| {name} | {value} | {ref} | {goal} | {ratio} | {mark} |")
     print()
-    print(f"Medians with the range of the runs in brackets. Start-up: {STARTUP_ROUNDS} alternating "
+    print("Medians with the range of the runs in brackets. Ratio: of the medians, and in brackets "
+          "the median and range of the ratios round by round (each run against its reference in "
+          "the same round), which the goal is judged by: the speed of the machine drifts from "
+          "round to round.")
+    print(f"Start-up: {STARTUP_ROUNDS} alternating "
           f"rounds of the three; the answer: {ANSWER_ROUNDS} rounds of a fresh game's answer and "
           f"twice twenty_pauses, on one processor; after a whole game: the median of {WHOLE_GAMES} games"
           + (f"; Wine: {WINE_ROUNDS} rounds of the four after one unmeasured start of each "
