@@ -19,7 +19,7 @@ def test(binary):
         # Two presses on empty squares, sent back to back: both moves, both answered.
         presses = [square_pixel(FIRST[0]), square_pixel(SECOND[0])]
         watched = [square_pixel(FIRST[1]), square_pixel(SECOND[1])]
-        seen = press_and_watch(desk, board, presses, watched)
+        seen = press_and_watch(desk, board, presses, watched, changing=watched)
         for (black, white), pixel in zip([FIRST, SECOND], watched):
             check(seen[pixel][-1] == WHITE and blinked(seen[pixel], WHITE),
                   f"the answer to {black} on {white}: {describe(seen[pixel])}")
@@ -30,7 +30,7 @@ def test(binary):
         # been handled first, 35 would hold a black stone and get an answer of its own.
         black, white = THIRD
         seen = press_and_watch(desk, board, [square_pixel(black), square_pixel(white)],
-                               [square_pixel(white)])
+                               [square_pixel(white)], changing=[square_pixel(white)])
         colours = seen[square_pixel(white)]
         check(BLACK not in colours, f"the waiting press on {white} placed a black stone")
         check(colours[-1] == WHITE and blinked(colours, WHITE),

@@ -20,17 +20,21 @@ COLOUR_OF = {"B": BLACK, "W": WHITE, ".": GREEN}
 NAME_OF = {BLACK: "black", WHITE: "white", GREEN: "green"}
 
 
-def press_and_watch(desk, win, presses, watched, timeout=ANSWER_TIMEOUT, during=None):
+def press_and_watch(desk, win, presses, watched, timeout=ANSWER_TIMEOUT, during=None,
+                    changing=()):
     """Sends the presses [(x, y), ...] as one burst and reads the client pixels `watched` until
     they have all been quiet for QUIET seconds; returns {pixel: [colours in the order seen]}.
-    `during`, if given, is called once as soon as the first watched pixel changes."""
+    `during`, if given, is called once as soon as the first watched pixel changes. The quiet
+    counts only once every pixel in `changing` (some of `watched`) has changed: on a loaded
+    machine the answer to a later press of a burst can come more than QUIET after the first."""
     command = ["xdotool"]
     for x, y in presses:
         command += ["mousemove", "--window", str(win.id), str(x), str(y), "click", "1"]
-    return run_and_watch(desk, win, command, watched, timeout, during)
+    return run_and_watch(desk, win, command, watched, timeout, during, changing)
 
 
-def run_and_watch(desk, win, command, watched, timeout=ANSWER_TIMEOUT, during=None):
+def run_and_watch(desk, win, command, watched, timeout=ANSWER_TIMEOUT, during=None,
+                  changing=()):
     """Runs the input command (xdotool and its steps) in the background and watches the client
     pixels as press_and_watch does."""
     seen = {p: [] for p in watched}
@@ -49,9 +53,14 @@ def run_and_watch(desk, win, command, watched, timeout=ANSWER_TIMEOUT, during=No
                         during = None
                     seen[p].append(rgb)
                     last_change = now
-            if sender.poll() is not None and now - last_change >= QUIET:
+            changed = all(len(seen[p]) > 1 for p in changing)
+            if sender.poll() is not None and changed and now - last_change >= QUIET:
                 break
             if now >= deadline:
+                still = [p for p in changing if len(seen[p]) <= 1]
+                if still:
+                    raise Failure(f"the client pixels {still} did not change within "
+                                  f"{timeout:.0f} s of the presses")
                 raise Failure(f"the screen did not settle within {timeout:.0f} s of the press")
             desk.check_running("while it answered a press")
     finally:
