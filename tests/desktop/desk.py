@@ -318,18 +318,23 @@ class Desk:
         subprocess.run(["xdotool", "mousemove", "--window", str(win.id), str(x), str(y),
                         "click", str(button)], check=True)
 
-    def send_click(self, win, x, y, button=1):
+    def send_click(self, win, x, y, button=1, release=True):
         """A press and release sent by another client (XSendEvent) that say they happened at the
         client pixel (x, y), wherever the pointer is."""
         origin = self.root.translate_coords(win, 0, 0)
-        for kind, mask, state in [(xevent.ButtonPress, X.ButtonPressMask, 0),
-                                  (xevent.ButtonRelease, X.ButtonReleaseMask,
-                                   X.Button1Mask << (button - 1))]:
+        steps = [(xevent.ButtonPress, X.ButtonPressMask, 0)]
+        if release:
+            steps.append((xevent.ButtonRelease, X.ButtonReleaseMask, X.Button1Mask << (button - 1)))
+        for kind, mask, state in steps:
             event = kind(time=X.CurrentTime, root=self.root, window=win, same_screen=1,
                          child=X.NONE, root_x=origin.x + x, root_y=origin.y + y, event_x=x,
                          event_y=y, state=state, detail=button)
             win.send_event(event, event_mask=mask)
         self.d.flush()
+
+    def send_press(self, win, x, y, button=1):
+        """A press sent as send_click sends it, with no release after it."""
+        self.send_click(win, x, y, button, release=False)
 
     def close(self, win):
         """What a window manager's close box does: a WM_DELETE_WINDOW client message."""

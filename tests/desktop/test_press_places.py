@@ -8,6 +8,8 @@ board's client area.
 - A press outside the client area places nothing: a click outside while the computer answers a
   press made just before, a second button clicked outside while the first is still held on the
   board, and a click sent by another client for a point outside.
+- A press is never lost because its button is taken for still held: another client sends a
+  press on 44 with no release, and the person's next click, on 46, places a stone all the same.
 """
 
 import subprocess
@@ -56,6 +58,16 @@ def sent_click_outside(desk, board):
     return MOVE
 
 
+def sent_press_then_click(desk, board):
+    """A press sent by another client on 44 with no release after it, then a real click on 46
+    once 44 is answered on 45; the rules answer 46 on 55."""
+    pointer_on(desk, board, 27)
+    desk.send_press(board, *square_pixel(44))
+    wait_board(desk, board, MOVE)
+    press_and_watch(desk, board, [square_pixel(46)], EVERY_SQUARE)
+    return {**MOVE, 46: "B", 55: "W"}
+
+
 def held_then(steps):
     """A press on 44 held 20 ms, as a person's is, then the xdotool steps (root coordinates; the
     board window lies at (200, 100) and is 550 x 457), which come while 44 is answered."""
@@ -74,6 +86,7 @@ CASES = [
     ("a burst of eight presses", burst),
     ("a click sent for 44 with the pointer on 27", sent_click_on_44),
     ("a click sent for a point outside, then one on 44", sent_click_outside),
+    ("a press sent on 44 with no release, then a click on 46", sent_press_then_click),
     ("a click below and left of the board while 44 is answered",
      held_then(["mouseup", "1", "mousemove", "100", "700", "click", "1"])),
     ("a click left of the board while 44 is answered",

@@ -2,7 +2,8 @@
 // button event the pointer's latest known position (under X the press's own X event has the
 // point), and drops a waiting size change from its queue when a newer one comes (so the size
 // each press was made in is taken as the press arrives). The time of each press or key is taken
-// as it arrives too, for the windows shown in answer to it.
+// as it arrives too, for the windows shown in answer to it, and so are the X presses that SDL
+// drops for a button it wrongly takes for held.
 #include <algorithm>
 
 #include "platform/backend/sdl/sdl_context.h"
@@ -10,9 +11,6 @@
 namespace backend::sdl {
 
 namespace {
-
-// The most presses kept waiting for their turn; beyond it SDL's own queue has long been full.
-constexpr size_t kMostArrivals = 1 << 16;
 
 // Called by SDL for each event it adds to its queue, in the order they come; every event is
 // added by a call the backend makes, or a test makes, holding sdlMutex.
@@ -26,12 +24,12 @@ int OnArrival(void* data, SDL_Event* e) {
   } else if (e->type == SDL_MOUSEBUTTONDOWN) {
     const WindowRecord* record = FindWindowById(context, e->button.windowID);
     if (record == nullptr) return 0;
-    if (context.pressArrivals.size() == kMostArrivals) context.pressArrivals.pop_front();
+    if (context.pressArrivals.size() == kMostPressesKept) context.pressArrivals.pop_front();
     context.pressArrivals.push_back(PressArrival{e->button.windowID, e->button.timestamp,
                                                  e->button.x, e->button.y, e->button.button,
                                                  record->width, record->height});
   } else if (e->type == SDL_SYSWMEVENT) {
-    NoteInputTime(context, *e->syswm.msg);
+    NoteArrivingInput(context, *e->syswm.msg);
   }
   return 0;
 }
@@ -45,12 +43,14 @@ bool Same(const PressArrival& arrival, const SDL_MouseButtonEvent& press) {
 
 void WatchArrivals(SdlContext& context) {
   context.pressArrivals.clear();
+  context.droppedPresses.clear();
   SDL_AddEventWatch(OnArrival, &context);
 }
 
 void StopWatchingArrivals(SdlContext& context) {
   SDL_DelEventWatch(OnArrival, &context);
   context.pressArrivals.clear();
+  context.droppedPresses.clear();
 }
 
 bool PressInClientArea(SdlContext& context, const WindowRecord& record,
@@ -80,6 +80,32 @@ bool PressInClientArea(SdlContext& context, const WindowRecord& record,
   }
   context.lastPress = XPress{};
   return x >= 0 && y >= 0 && x < width && y < height;
+}
+
+bool DroppedPressInClientArea(SdlContext& context, int32_t& key, int32_t& button, int32_t& x,
+                              int32_t& y) {
+  const XPress own = context.lastPress;
+  std::deque<DroppedPress>& dropped = context.droppedPresses;
+  if (!own.valid) return false;
+  // Any before it were of presses SDL took out of its queue.
+  while (!dropped.empty() && dropped.front().time < own.time)
+    dropped.pop_front();
+  if (dropped.empty() || dropped.front().time != own.time || dropped.front().window != own.window ||
+      dropped.front().button != own.button) {
+    return false;
+  }
+  const DroppedPress press = dropped.front();
+  dropped.pop_front();
+  context.lastPress = XPress{};
+  for (auto& [found, record] : context.windows) {
+    if (record->xWindow != press.window) continue;
+    key = found;
+    button = press.button;
+    x = press.x;
+    y = press.y;
+    return x >= 0 && y >= 0 && x < press.width && y < press.height;
+  }
+  return false;
 }
 
 }  // namespace backend::sdl

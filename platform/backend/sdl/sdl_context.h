@@ -62,14 +62,31 @@ struct WindowRecord {
   PendingRects pending;  // what of them is not shown yet (stageMutex)
 };
 
-// The latest X button press SDL passed on, with the point where it happened: SDL's own button
+// The most presses kept waiting for their turn; beyond it SDL's own queue has long been full.
+constexpr size_t kMostPressesKept = 1 << 16;
+
+// The latest X button press, with the point where it happened: SDL's own button
 // event carries the pointer's latest known position instead.
 struct XPress {
   bool valid = false;
   XWindowId window = 0;
-  int32_t button = 0;  // in SDL's numbering
+  unsigned long time = 0;  // the X server's
+  int32_t button = 0;      // in SDL's numbering
   int32_t x = 0;
   int32_t y = 0;
+};
+
+// An X button press that SDL turned into no event of its own, as it arrived: SDL passes a press
+// on only when it takes the button for up, and a release it never saw (taken by a window
+// manager's grab, or after a press that another client sent) leaves the button down for it.
+struct DroppedPress {
+  XWindowId window = 0;
+  unsigned long time = 0;  // the X server's
+  int32_t button = 0;      // in SDL's numbering
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;  // the client size at its arrival
+  int32_t height = 0;
 };
 
 // A press as it arrived in SDL's queue, with the client size it was made in.
@@ -103,8 +120,10 @@ struct SdlContext {
   XPress lastPress;
   // The X server time of the latest press or key to arrive in SDL's queue; 0: none yet.
   unsigned long lastUserTime = 0;
-  // The presses in SDL's queue, in the order they arrived (sdlMutex).
+  // The presses in SDL's queue, in the order they arrived, and the X presses among them that
+  // SDL dropped (sdlMutex).
   std::deque<PressArrival> pressArrivals;
+  std::deque<DroppedPress> droppedPresses;
   std::vector<XWindowId> goneXWindows;
   std::vector<int32_t> reportedXErrors;
 
@@ -163,8 +182,9 @@ void TellSdlXWindowUnmapped(const WindowRecord& record);
 // click in another of ours may otherwise come to lie below that one. Nothing before any input.
 // The caller pumps first: the latest input may still wait in the queue, behind a busy caller.
 void MarkShownForUserInput(const SdlContext& context, const WindowRecord& record);
-// Takes note of the time of a press or key as it arrives in SDL's queue (see press_points.cpp).
-void NoteInputTime(SdlContext& context, const SDL_SysWMmsg& message);
+// Takes note of a press or key as it arrives in SDL's queue (see press_points.cpp): its time, and
+// a press that SDL is going to drop.
+void NoteArrivingInput(SdlContext& context, const SDL_SysWMmsg& message);
 // Takes note of an X event before SDL's own translation of it: the point of a press, and the
 // destruction of one of our windows by someone else.
 void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message);
@@ -178,6 +198,10 @@ void StopWatchingArrivals(SdlContext& context);
 // the size it had then).
 bool PressInClientArea(SdlContext& context, const WindowRecord& record,
                        const SDL_MouseButtonEvent& press, int32_t& x, int32_t& y);
+// After NoteX11Event: the X press just noted when SDL dropped it, inside the client area of the
+// window `key` it was made in; false otherwise.
+bool DroppedPressInClientArea(SdlContext& context, int32_t& key, int32_t& button, int32_t& x,
+                              int32_t& y);
 
 // The record's desktop window went away without our closing it. The caller is told as if its
 // close box had been pressed; nothing is drawn on it any more; ShowWindow makes it anew. The

@@ -47,7 +47,14 @@ bool Translate(SdlContext& context, const SDL_Event& e, Event& out) {
       return true;
     case SDL_SYSWMEVENT:
       sdl::NoteX11Event(context, *e.syswm.msg);
-      return false;
+      // A press that SDL dropped reaches the caller all the same.
+      if (!sdl::DroppedPressInClientArea(context, out.window, out.button, out.x, out.y)) {
+        return false;
+      }
+      out.kind = EventKind::kMouseDown;
+      out.keys = HeldKeys();
+      out.time = e.syswm.timestamp;
+      return true;
     case SDL_MOUSEBUTTONDOWN: {
       const sdl::WindowRecord* record = sdl::FindWindowById(context, e.button.windowID);
       if (record == nullptr) return false;

@@ -70,11 +70,22 @@ void MarkShownForUserInput(const SdlContext& context, const WindowRecord& record
                         reinterpret_cast<const unsigned char*>(&time), 1);
 }
 
-void NoteInputTime(SdlContext& context, const SDL_SysWMmsg& message) {
+void NoteArrivingInput(SdlContext& context, const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11) return;
   const XEvent& event = message.msg.x11.event;
-  if (event.type == ButtonPress) context.lastUserTime = event.xbutton.time;
   if (event.type == KeyPress) context.lastUserTime = event.xkey.time;
+  if (event.type != ButtonPress) return;
+  const XButtonEvent& press = event.xbutton;
+  context.lastUserTime = press.time;
+  // SDL has not seen this press yet; it drops it when it takes the button for down already.
+  const int32_t button = SdlButton(press.button);
+  if (button == 0 || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(button)) == 0) return;
+  for (auto& [key, record] : context.windows) {
+    if (record->xWindow != press.window) continue;
+    if (context.droppedPresses.size() == kMostPressesKept) context.droppedPresses.pop_front();
+    context.droppedPresses.push_back(DroppedPress{press.window, press.time, button, press.x,
+                                                  press.y, record->width, record->height});
+  }
 }
 
 void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message) {
@@ -83,7 +94,8 @@ void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message) {
   const XEvent& event = message.msg.x11.event;
   if (event.type == ButtonPress) {
     const XButtonEvent& press = event.xbutton;
-    context.lastPress = XPress{true, press.window, SdlButton(press.button), press.x, press.y};
+    context.lastPress =
+        XPress{true, press.window, press.time, SdlButton(press.button), press.x, press.y};
   } else if (event.type == DestroyNotify) {
     // Our own windows leave the table before they are destroyed: this one was not ours to go.
     for (auto& [key, record] : context.windows) {
