@@ -87,8 +87,13 @@ bool DroppedPressInClientArea(SdlContext& context, int32_t& key, int32_t& button
   const XPress own = context.lastPress;
   std::deque<DroppedPress>& dropped = context.droppedPresses;
   if (!own.valid) return false;
-  // Any before it were of presses SDL took out of its queue.
-  while (!dropped.empty() && dropped.front().time < own.time)
+  // Any before it were of presses taken out of SDL's queue unread. X times are 32-bit
+  // milliseconds that wrap around after 49 days.
+  auto before = [&own](const DroppedPress& press) {
+    return static_cast<int32_t>(static_cast<uint32_t>(own.time) -
+                                static_cast<uint32_t>(press.time)) > 0;
+  };
+  while (!dropped.empty() && before(dropped.front()))
     dropped.pop_front();
   if (dropped.empty() || dropped.front().time != own.time || dropped.front().window != own.window ||
       dropped.front().button != own.button) {
