@@ -60,7 +60,8 @@ def run_and_watch(desk, win, command, watched, timeout=ANSWER_TIMEOUT, during=No
                 still = [p for p in changing if len(seen[p]) <= 1]
                 if still:
                     raise Failure(f"the client pixels {still} did not change within "
-                                  f"{timeout:.0f} s of the presses")
+                                  f"{timeout:.0f} s of the presses; the stones on the window: "
+                                  f"{stones_shown(desk.capture_client(win))}")
                 raise Failure(f"the screen did not settle within {timeout:.0f} s of the press")
             desk.check_running("while it answered a press")
     finally:
@@ -79,6 +80,13 @@ def blinked(colours, stone):
 
 def describe(colours):
     return " -> ".join(NAME_OF.get(c, str(c)) for c in colours)
+
+
+def stones_shown(shot):
+    """The squares whose centre shows a stone, as text: 'B27 W44'."""
+    names = {BLACK: "B", WHITE: "W"}
+    return " ".join(f"{names[shot.rgb(*centre((col, row)))]}{10 * col + row}"
+                    for col, row in SQUARES if shot.rgb(*centre((col, row))) in names) or "none"
 
 
 def board_faults(shot, expected):
