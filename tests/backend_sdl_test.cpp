@@ -228,12 +228,13 @@ TEST_F(BackendWindowTest, PresentedRectangleReachesTheSurfaceAfterFlush) {
 
 TEST_F(BackendWindowTest, PresentReadsThePixelsWhenItShowsThemAndClipsToTheClientArea) {
   Pixels pixels(kWidth, kHeight, 0xFF00FF00u);
-  // Reaching past every edge: what lies inside arrives, nothing outside is touched.
-  backend::Present(kKey, pixels.View(), Rect{-50, -50, kWidth + 100, kHeight + 100});
-  // Pixels are read where they lie when they are shown: a change made before then (under the
-  // lock) is what arrives.
+  // Pixels are read where they lie when they are shown, not when they are presented: a change
+  // made after the present, under the same lock (which keeps the presenter from reading them
+  // meanwhile), is what arrives. The present reaches past every edge: what lies inside arrives,
+  // nothing outside is touched.
   {
     backend::PixelLock lock;
+    backend::Present(kKey, pixels.View(), Rect{-50, -50, kWidth + 100, kHeight + 100});
     std::fill(pixels.data.begin(), pixels.data.end(), 0xFF0000FFu);
   }
   backend::Flush();
