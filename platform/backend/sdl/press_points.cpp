@@ -89,28 +89,25 @@ bool DroppedPressInClientArea(SdlContext& context, int32_t& key, int32_t& button
   if (!own.valid) return false;
   // Any before it were of presses taken out of SDL's queue unread. X times are 32-bit
   // milliseconds that wrap around after 49 days.
-  auto before = [&own](const DroppedPress& press) {
+  auto before = [&own](const DroppedPress& d) {
     return static_cast<int32_t>(static_cast<uint32_t>(own.time) -
-                                static_cast<uint32_t>(press.time)) > 0;
+                                static_cast<uint32_t>(d.press.time)) > 0;
   };
   while (!dropped.empty() && before(dropped.front()))
     dropped.pop_front();
-  if (dropped.empty() || dropped.front().time != own.time || dropped.front().window != own.window ||
-      dropped.front().button != own.button) {
+  if (dropped.empty()) return false;
+  const DroppedPress d = dropped.front();
+  if (d.press.time != own.time || d.press.window != own.window || d.press.button != own.button)
     return false;
-  }
-  const DroppedPress press = dropped.front();
   dropped.pop_front();
   context.lastPress = XPress{};
-  for (auto& [found, record] : context.windows) {
-    if (record->xWindow != press.window) continue;
-    key = found;
-    button = press.button;
-    x = press.x;
-    y = press.y;
-    return x >= 0 && y >= 0 && x < press.width && y < press.height;
-  }
-  return false;
+  const WindowRecord* record = FindWindowByXWindow(context, d.press.window);
+  if (record == nullptr) return false;
+  key = record->key;
+  button = d.press.button;
+  x = d.press.x;
+  y = d.press.y;
+  return x >= 0 && y >= 0 && x < d.width && y < d.height;
 }
 
 }  // namespace backend::sdl

@@ -20,4 +20,12 @@ WindowRecord* FindWindowById(SdlContext& context, uint32_t sdlId) {
   return nullptr;
 }
 
+WindowRecord* FindWindowByXWindow(SdlContext& context, XWindowId xWindow) {
+  if (xWindow == 0) return nullptr;  // a window whose desktop side is not made yet has none
+  for (auto& [key, record] : context.windows) {
+    if (record->xWindow == xWindow) return record.get();
+  }
+  return nullptr;
+}
+
 }  // namespace backend::sdl

@@ -80,11 +80,7 @@ struct XPress {
 // on only when it takes the button for up, and a release it never saw (taken by a window
 // manager's grab, or after a press that another client sent) leaves the button down for it.
 struct DroppedPress {
-  XWindowId window = 0;
-  unsigned long time = 0;  // the X server's
-  int32_t button = 0;      // in SDL's numbering
-  int32_t x = 0;
-  int32_t y = 0;
+  XPress press;
   int32_t width = 0;  // the client size at its arrival
   int32_t height = 0;
 };
@@ -135,9 +131,11 @@ struct SdlContext {
 // The one instance; never destroyed, so an exit from anywhere finds it intact.
 SdlContext& Context();
 
-// Looks a window up by the caller's key or by SDL's window id; null when unknown.
+// Looks a window up by the caller's key, by SDL's window id or by its X window; null when
+// unknown.
 WindowRecord* FindWindow(SdlContext& context, int32_t key);
 WindowRecord* FindWindowById(SdlContext& context, uint32_t sdlId);
+WindowRecord* FindWindowByXWindow(SdlContext& context, XWindowId xWindow);
 
 // With a window manager the frame, not the client area, lands at the asked position, and the
 // frame's size is known only some events after the first show. Called after each event until

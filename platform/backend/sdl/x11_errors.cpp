@@ -30,9 +30,7 @@ int OnDisplayLost(Display*) {
 int OnRequestRefused(Display* display, XErrorEvent* error) {
   SdlContext& context = Context();
   if (error->error_code == BadWindow || error->error_code == BadDrawable) {
-    for (auto& [key, record] : context.windows) {
-      // A window whose desktop side is not made yet has no X window (0).
-      if (record->xWindow == 0 || record->xWindow != error->resourceid) continue;
+    if (WindowRecord* record = FindWindowByXWindow(context, error->resourceid)) {
       LoseWindow(context, *record);
       return 0;
     }

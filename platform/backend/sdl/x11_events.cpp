@@ -80,12 +80,12 @@ void NoteArrivingInput(SdlContext& context, const SDL_SysWMmsg& message) {
   // SDL has not seen this press yet; it drops it when it takes the button for down already.
   const int32_t button = SdlButton(press.button);
   if (button == 0 || (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON(button)) == 0) return;
-  for (auto& [key, record] : context.windows) {
-    if (record->xWindow != press.window) continue;
-    if (context.droppedPresses.size() == kMostPressesKept) context.droppedPresses.pop_front();
-    context.droppedPresses.push_back(DroppedPress{press.window, press.time, button, press.x,
-                                                  press.y, record->width, record->height});
-  }
+  const WindowRecord* record = FindWindowByXWindow(context, press.window);
+  if (record == nullptr) return;
+  if (context.droppedPresses.size() == kMostPressesKept) context.droppedPresses.pop_front();
+  context.droppedPresses.push_back(
+      DroppedPress{XPress{true, press.window, press.time, button, press.x, press.y}, record->width,
+                   record->height});
 }
 
 void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message) {
@@ -98,9 +98,8 @@ void NoteX11Event(SdlContext& context, const SDL_SysWMmsg& message) {
         XPress{true, press.window, press.time, SdlButton(press.button), press.x, press.y};
   } else if (event.type == DestroyNotify) {
     // Our own windows leave the table before they are destroyed: this one was not ours to go.
-    for (auto& [key, record] : context.windows) {
-      if (record->xWindow == event.xdestroywindow.window) LoseWindow(context, *record);
-    }
+    if (WindowRecord* record = FindWindowByXWindow(context, event.xdestroywindow.window))
+      LoseWindow(context, *record);
   }
 }
 
