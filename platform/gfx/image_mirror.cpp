@@ -74,15 +74,4 @@ bool MirrorImage(int32_t number) {
   return true;
 }
 
-uint32_t ImagePixel(const Grid& image, int32_t x, int32_t y) {
-  if (!image.bitmap.empty())
-    return image
-        .bitmap[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
-  if (image.mirroredOn == 0) return kLightGrey;
-  const Grid& on = State().grids[image.mirroredOn];
-  const Window& window = State().windows[on.window];
-  return window.pixels[static_cast<size_t>(on.y + y) * static_cast<size_t>(window.keptWidth) +
-                       static_cast<size_t>(on.x + x)];
-}
-
 }  // namespace gfx

@@ -28,7 +28,4 @@ void SeparateImagesUnder(int32_t window, const raster::Rect& area, int32_t drawe
 // False, and nothing changed, otherwise.
 bool MirrorImage(int32_t grid);
 
-// The pixel (x, y) of an Image grid's picture, inside it.
-uint32_t ImagePixel(const Grid& image, int32_t x, int32_t y);
-
 }  // namespace gfx

@@ -2,7 +2,23 @@
 
 #include "platform/gfx/gfx.h"
 #include "platform/gfx/gfx_tables.h"
-#include "platform/gfx/image_mirror.h"
+
+namespace {
+
+// The pixel (x, y) of an Image grid's picture, inside it: its own bitmap, or the window pixels
+// it is kept as, or all light grey before it is first drawn on (see image_mirror.h).
+uint32_t ImagePixel(const gfx::Grid& image, int32_t x, int32_t y) {
+  if (!image.bitmap.empty())
+    return image
+        .bitmap[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+  if (image.mirroredOn == 0) return gfx::kLightGrey;
+  const gfx::Grid& on = gfx::State().grids[image.mirroredOn];
+  const gfx::Window& window = gfx::State().windows[on.window];
+  return window.pixels[static_cast<size_t>(on.y + y) * static_cast<size_t>(window.keptWidth) +
+                       static_cast<size_t>(on.x + x)];
+}
+
+}  // namespace
 
 bool GfxLibraryStarted() {
   return gfx::State().started;
@@ -15,7 +31,7 @@ int32_t GfxReadPixel(int32_t grid, int32_t x, int32_t y, uint32_t& pixel) {
   if (x < 0 || y < 0 || x >= found->width || y >= found->height)
     return gfx::Fail(kGfxErrorBadArgument);
   if (found->type == kGridTypeImage) {
-    pixel = gfx::ImagePixel(*found, x, y);
+    pixel = ImagePixel(*found, x, y);
     return 0;
   }
   const gfx::Window& window = gfx::State().windows[found->window];
