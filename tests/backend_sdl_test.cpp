@@ -90,6 +90,16 @@ class BackendWindowTest : public ::testing::Test {
   }
 };
 
+// Presents reach a window's surface once it has been shown: the tests of what they show use one.
+class ShownWindowTest : public BackendWindowTest {
+ protected:
+  void SetUp() override {
+    BackendWindowTest::SetUp();
+    backend::ShowWindow(kKey);
+    Drain();
+  }
+};
+
 TEST_F(BackendWindowTest, OpensHiddenShowsHidesAndCloses) {
   EXPECT_FALSE(backend::IsVisible(kKey));
   backend::ShowWindow(kKey);
@@ -205,7 +215,7 @@ TEST(BackendWindow, ASizeChangeBeforeTheFirstShowIsReported) {
   }
 }
 
-TEST_F(BackendWindowTest, PresentedRectangleReachesTheSurfaceAfterFlush) {
+TEST_F(ShownWindowTest, PresentedRectangleReachesTheSurfaceAfterFlush) {
   Pixels pixels(kWidth, kHeight, 0xFF000000u);
   backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
   backend::Flush();
@@ -226,7 +236,7 @@ TEST_F(BackendWindowTest, PresentedRectangleReachesTheSurfaceAfterFlush) {
   EXPECT_EQ(SurfacePixel(5, 5), 0xFF000000u);
 }
 
-TEST_F(BackendWindowTest, PresentReadsThePixelsWhenItShowsThemAndClipsToTheClientArea) {
+TEST_F(ShownWindowTest, PresentReadsThePixelsWhenItShowsThemAndClipsToTheClientArea) {
   Pixels pixels(kWidth, kHeight, 0xFF00FF00u);
   // Pixels are read where they lie when they are shown, not when they are presented: a change
   // made after the present, under the same lock (which keeps the presenter from reading them
@@ -259,7 +269,7 @@ TEST_F(BackendWindowTest, PresentReadsThePixelsWhenItShowsThemAndClipsToTheClien
 
 // A stone is hundreds of one-pixel-wide strokes presented one by one; all of them, scattered
 // too, must be on the screen after the flush, whatever the presenter merged meanwhile.
-TEST_F(BackendWindowTest, ManySmallPresentsAllArrive) {
+TEST_F(ShownWindowTest, ManySmallPresentsAllArrive) {
   Pixels pixels(kWidth, kHeight, 0xFF000000u);
   backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
   uint32_t colour = 0xFF000001u;
@@ -280,7 +290,7 @@ TEST_F(BackendWindowTest, ManySmallPresentsAllArrive) {
   }
 }
 
-TEST_F(BackendWindowTest, WaitShowsWhatWasPresentedBeforeItBlocks) {
+TEST_F(ShownWindowTest, WaitShowsWhatWasPresentedBeforeItBlocks) {
   Pixels pixels(kWidth, kHeight, 0xFFFF00FFu);
   backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
   PushExposed(kKey);
@@ -290,7 +300,7 @@ TEST_F(BackendWindowTest, WaitShowsWhatWasPresentedBeforeItBlocks) {
   EXPECT_EQ(SurfacePixel(kWidth / 2, kHeight / 2), 0xFFFF00FFu);
 }
 
-TEST_F(BackendWindowTest, ResizeIsReportedAndThePictureSurvivesTheNewSurface) {
+TEST_F(ShownWindowTest, ResizeIsReportedAndThePictureSurvivesTheNewSurface) {
   Pixels pixels(kWidth, kHeight, 0xFF336699u);
   backend::Present(kKey, pixels.View(), Rect{0, 0, kWidth, kHeight});
   backend::Flush();

@@ -27,7 +27,7 @@ using XWindowId = unsigned long;
 
 struct WindowRecord {
   int32_t key = 0;
-  // The desktop's side, made when the window is first shown (MakeDesktopWindow): until then
+  // The desktop's side, made when it is first needed (MakeDesktopWindow): until then
   // null, and the fields below say what it is to be made as.
   SDL_Window* window = nullptr;
   uint32_t sdlId = 0;
@@ -52,14 +52,15 @@ struct WindowRecord {
   int32_t maxHeight = kLargestSide;
   int32_t wantX = 0;  // where the client area was asked to be
   int32_t wantY = 0;
-  bool shown = false;   // shown at least once
+  bool shown = false;   // shown at least once (set under stageMutex)
   bool placed = false;  // client area moved to where it was asked to be, or no need
   // The surface last drawn into; a new one (after a size change) gets the whole view.
   SDL_Surface* surface = nullptr;
   int32_t surfaceWidth = 0;
   int32_t surfaceHeight = 0;
-  PixelView view;        // the caller's pixels (stageMutex)
-  PendingRects pending;  // what of them is not shown yet (stageMutex)
+  int64_t heldBytes = 0;  // of the surface SDL holds for the window, drawn into or not
+  PixelView view;         // the caller's pixels (stageMutex)
+  PendingRects pending;   // what of them is not shown yet (stageMutex)
 };
 
 // The most presses kept waiting for their turn; beyond it SDL's own queue has long been full.

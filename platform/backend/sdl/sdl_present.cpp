@@ -57,7 +57,7 @@ void SurfaceFailed(WindowRecord& record, const char* why) {
                   width, height, why);
   }
   RtShortOfMemory(line);
-  record.surface = nullptr;  // SDL let the old one go: the next one starts blank
+  record.surface = nullptr;  // what was drawn is not shown: the next surface gets all of it
   if (refit) SDL_SetWindowSize(record.window, fitWidth, fitHeight);
 }
 
@@ -76,12 +76,18 @@ SDL_Surface* SurfaceOf(WindowRecord& record, const char*& why) {
     why = "too large for a window surface";
     return nullptr;
   }
-  if (!same && !RtRoomFor(static_cast<size_t>(bytes))) {
+  // SDL lets the surface it holds go before it makes the new one: only growth needs room.
+  if (!same && !RtRoomFor(static_cast<size_t>(std::max<int64_t>(bytes - record.heldBytes, 0)))) {
     why = "not enough memory";  // SDL is not asked, nor told: its error text needs memory
     return nullptr;
   }
   SDL_Surface* surface = SDL_GetWindowSurface(record.window);
-  if (surface == nullptr) why = SDL_GetError();
+  if (surface == nullptr) {
+    why = SDL_GetError();
+    record.heldBytes = 0;
+    return nullptr;
+  }
+  record.heldBytes = int64_t{surface->pitch} * surface->h;
   return surface;
 }
 
@@ -227,8 +233,9 @@ void Present(int32_t key, const PixelView& view, const Rect& dirty) {
     sdl::WindowRecord* record = sdl::FindWindow(context, key);
     if (record == nullptr) return;
     record->view = view;
-    // A window without its desktop side yet takes the whole view when that is made.
-    if (r.width == 0 || record->window == nullptr) return;
+    // A window never shown has no surface to spend memory on: it takes the whole view when
+    // it is first shown.
+    if (r.width == 0 || !record->shown) return;
     record->pending.Add(r);
     if (context.anyPending) return;  // the presenter is already on its way
     context.anyPending = true;

@@ -34,11 +34,6 @@ bool MakeDesktopWindow(SdlContext& context, WindowRecord& record) {
   record.sdlId = SDL_GetWindowID(window);
   record.xWindow = XWindowOf(window);
   SDL_GetWindowSize(window, &record.width, &record.height);
-  // The new surface gets the whole of the caller's pixels at the next present.
-  if (record.view.pixels != nullptr) {
-    record.pending.Add(Rect{0, 0, record.view.width, record.view.height});
-    context.anyPending = true;
-  }
   return true;
 }
 
@@ -121,7 +116,16 @@ void ShowWindow(int32_t key) {
   sdl::MarkShownForUserInput(context, *record);
   SDL_ShowWindow(record->window);
   SDL_RaiseWindow(record->window);
-  record->shown = true;
+  if (!record->shown) {
+    // Nothing was presented to it before: its surface is made now, with the whole picture.
+    std::lock_guard stageLock(context.stageMutex);
+    record->shown = true;
+    if (record->view.pixels != nullptr) {
+      record->pending.Add(Rect{0, 0, record->view.width, record->view.height});
+      context.anyPending = true;
+      context.presentWanted.notify_one();
+    }
+  }
   sdl::PlaceClientAreas(context);
 }
 

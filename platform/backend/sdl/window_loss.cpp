@@ -51,6 +51,7 @@ bool RemakeLostWindow(SdlContext& context, WindowRecord& record) {
   record.placed = false;
   // The new window starts blank: everything presented so far is shown on it again.
   record.surface = nullptr;
+  record.heldBytes = 0;
   record.pending.Add(Rect{0, 0, record.view.width, record.view.height});
   if (record.pending.Empty() || context.anyPending) return true;
   context.anyPending = true;
