@@ -2,9 +2,10 @@
 order they were made: two presses on empty squares are both answered, and a waiting press on
 the square the computer has just taken places nothing."""
 
-from desk import Desk, GREEN, WHITE, BLACK, check, main
+from desk import Desk, GREEN, WHITE, BLACK, Failure, check, main
 
 import games
+from deliveries import Deliveries
 from watch import blinked, describe, press_and_watch, square_pixel, wait_board
 
 # The opening of the black-wins game: 27 -> 44, 45 -> 36, 55 -> 35.
@@ -16,10 +17,16 @@ def test(binary):
         board = desk.wait_window("Tavorin", viewable=True)
         desk.wait_pixel(board, *square_pixel(11), GREEN)
 
-        # Two presses on empty squares, sent back to back: both moves, both answered.
+        # Two presses on empty squares, sent back to back: both moves, both answered. Should one
+        # go missing, what the X server delivered tells whether the program was given it.
         presses = [square_pixel(FIRST[0]), square_pixel(SECOND[0])]
         watched = [square_pixel(FIRST[1]), square_pixel(SECOND[1])]
-        seen = press_and_watch(desk, board, presses, watched, changing=watched)
+        with Deliveries() as delivered:
+            try:
+                seen = press_and_watch(desk, board, presses, watched, changing=watched)
+            except Failure as failure:
+                raise Failure(f"{failure}; the X server delivered: "
+                              f"{delivered.describe({board.id: 'the board'})}") from None
         for (black, white), pixel in zip([FIRST, SECOND], watched):
             check(seen[pixel][-1] == WHITE and blinked(seen[pixel], WHITE),
                   f"the answer to {black} on {white}: {describe(seen[pixel])}")
