@@ -336,6 +336,24 @@ class Desk:
         """A press sent as send_click sends it, with no release after it."""
         self.send_click(win, x, y, button, release=False)
 
+    def pointer_grabbed(self):
+        """True while another client holds the pointer grabbed: a window manager's menu does."""
+        status = self.root.grab_pointer(False, 0, X.GrabModeAsync, X.GrabModeAsync, X.NONE,
+                                        X.NONE, X.CurrentTime)
+        if status == X.GrabSuccess:
+            self.d.ungrab_pointer(X.CurrentTime)
+        self.d.sync()
+        return status == X.AlreadyGrabbed
+
+    def close_window_manager_menu(self):
+        """A click that reaches the root window may open a window manager's menu, which holds
+        the pointer until it is closed: the next press, of this test or the next, would close it
+        instead of reaching the program. Escape closes it."""
+        if not self.pointer_grabbed():
+            return
+        subprocess.run(["xdotool", "key", "Escape"], check=True)
+        poll(lambda: not self.pointer_grabbed(), 5, "the window manager to let the pointer go")
+
     def close(self, win):
         """What a window manager's close box does: a WM_DELETE_WINDOW client message."""
         protocols = self.atom("WM_PROTOCOLS")

@@ -106,6 +106,7 @@ def run_case(binary, action):
         desk.wait_pixel(board, *square_pixel(11), GREEN)
         stones = action(desk, board)
         wait_board(desk, board, stones)
+        desk.close_window_manager_menu()  # a click outside may have reached the root window
         desk.close_ends_program(board)
 
 
