@@ -102,11 +102,13 @@ CASES = [
 
 def run_case(binary, action):
     with Desk(binary) as desk:
-        board = desk.wait_window("Tavorin", viewable=True)
-        desk.wait_pixel(board, *square_pixel(11), GREEN)
-        stones = action(desk, board)
-        wait_board(desk, board, stones)
-        desk.close_window_manager_menu()  # a click outside may have reached the root window
+        try:
+            board = desk.wait_window("Tavorin", viewable=True)
+            desk.wait_pixel(board, *square_pixel(11), GREEN)
+            stones = action(desk, board)
+            wait_board(desk, board, stones)
+        finally:
+            desk.close_window_manager_menu()  # a click outside may have reached the root window
         desk.close_ends_program(board)
 
 
