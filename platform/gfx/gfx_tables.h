@@ -115,9 +115,9 @@ void RegisterStartNames();
 raster::Canvas WindowCanvas(Window& window, const raster::Rect& clip);
 
 // Gives the window a client area of the new size, and its kept pixels the part of it they
-// cover: content kept at the top left, new area light grey; the desktop is handed the new
-// pixels. Without the memory for them the kept pixels stay as they were, one console line says
-// so, and the result is false.
+// cover: content kept at the top left, new area light grey; then presents the whole window.
+// Without the memory for them the kept pixels stay as they were, one console line says so, and
+// the result is false.
 bool ResizeClientBuffer(int32_t number, int32_t width, int32_t height);
 // Hands the window's whole client buffer, or one rectangle of it, to the desktop.
 void PresentWindow(int32_t number, const raster::Rect& dirty);

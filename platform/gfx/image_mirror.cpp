@@ -27,14 +27,11 @@ bool ImageMirrored(const Grid& grid) {
 void OwnBitmap(Grid& image) {
   if (!image.bitmap.empty()) return;
   // Allocated as every picture is, so that a shortage of memory ends in one line.
-  if (image.mirroredOn == 0) {
-    image.bitmap = raster::Resized({}, 0, 0, image.width, image.height, kLightGrey);
-    return;
-  }
+  image.bitmap = raster::Resized({}, 0, 0, image.width, image.height, kLightGrey);
+  if (image.mirroredOn == 0) return;
   // The grid it is kept under lies in its window and has the image's very size.
   const Grid& on = State().grids[image.mirroredOn];
   const Window& window = State().windows[on.window];
-  image.bitmap = raster::Resized({}, 0, 0, image.width, image.height, kLightGrey);
   for (int32_t y = 0; y < image.height; ++y) {
     auto from = window.pixels.begin() + static_cast<ptrdiff_t>(on.y + y) * window.keptWidth +
                 static_cast<ptrdiff_t>(on.x);

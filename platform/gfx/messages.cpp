@@ -53,8 +53,11 @@ void Translate(const backend::Event& event) {
       return;
     case backend::EventKind::kResized:
       // Any size the desktop gives: the kept pixels never exceed the desktop's size.
-      if (event.width >= 1 && event.height >= 1) ResizeClientBuffer(key, event.width, event.height);
-      PresentWholeWindow(key);
+      if (event.width >= 1 && event.height >= 1) {
+        ResizeClientBuffer(key, event.width, event.height);
+      } else {
+        PresentWholeWindow(key);
+      }
       Queue({key, MessageNumber("WindowRedraw"), 0, 0, window->width, window->height, 0, 0});
       return;
     case backend::EventKind::kClose:

@@ -79,6 +79,7 @@ bool ResizeClientBuffer(int32_t number, int32_t width, int32_t height) {
                   "%d x %d picture",
                   width, height, window.keptWidth, window.keptHeight);
     RtShortOfMemory(line);
+    PresentWholeWindow(number);
     return false;
   }
   RtMemoryEnough();
@@ -169,9 +170,7 @@ int32_t GfxSetClientSize(int32_t window, int32_t width, int32_t height) {
   if (found == nullptr) return -1;
   if (!gfx::SizeAllowed(width, height)) return gfx::Fail(kGfxErrorBadSize);
   backend::SetClientSize(window, width, height);
-  const bool kept = gfx::ResizeClientBuffer(window, width, height);
-  gfx::PresentWholeWindow(window);
-  return kept ? 0 : gfx::Fail(kGfxErrorNoMemory);
+  return gfx::ResizeClientBuffer(window, width, height) ? 0 : gfx::Fail(kGfxErrorNoMemory);
 }
 
 int32_t GfxSetSizeLimits(int32_t window, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
