@@ -150,6 +150,9 @@ bool MakeDesktopWindow(SdlContext& context, WindowRecord& record);
 // The same for every window that has none yet; the caller holds sdlMutex.
 void MakeHiddenDesktopWindows(SdlContext& context);
 
+// The whole of the window's view is to be shown (a new desktop window, or one never shown
+// before), and the presenter is woken; the caller holds stageMutex.
+void PendWholeView(SdlContext& context, WindowRecord& record);
 // Shows every pending rectangle; the caller holds sdlMutex.
 void PresentPendingLocked(SdlContext& context);
 // The presenter thread's body; it returns once `stopping` is set.

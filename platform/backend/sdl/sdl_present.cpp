@@ -120,6 +120,13 @@ void ConvertPending(WindowRecord& record, SDL_Surface* surface, std::vector<SDL_
 
 }  // namespace
 
+void PendWholeView(SdlContext& context, WindowRecord& record) {
+  if (record.view.pixels == nullptr) return;
+  record.pending.Add(Rect{0, 0, record.view.width, record.view.height});
+  context.anyPending = true;
+  context.presentWanted.notify_one();
+}
+
 void PresentPendingLocked(SdlContext& context) {
   std::vector<Update> updates;
   {

@@ -120,11 +120,7 @@ void ShowWindow(int32_t key) {
     // Nothing was presented to it before: its surface is made now, with the whole picture.
     std::lock_guard stageLock(context.stageMutex);
     record->shown = true;
-    if (record->view.pixels != nullptr) {
-      record->pending.Add(Rect{0, 0, record->view.width, record->view.height});
-      context.anyPending = true;
-      context.presentWanted.notify_one();
-    }
+    sdl::PendWholeView(context, *record);
   }
   sdl::PlaceClientAreas(context);
 }

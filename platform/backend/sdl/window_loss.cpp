@@ -41,7 +41,7 @@ bool RemakeLostWindow(SdlContext& context, WindowRecord& record) {
   SDL_SetWindowMaximumSize(fresh, maxWidth, maxHeight);
 
   DestroySdlWindow(context, record);
-  std::unique_lock stageLock(context.stageMutex);
+  std::lock_guard stageLock(context.stageMutex);
   record.window = fresh;
   record.sdlId = SDL_GetWindowID(fresh);
   record.xWindow = XWindowOf(fresh);
@@ -52,11 +52,7 @@ bool RemakeLostWindow(SdlContext& context, WindowRecord& record) {
   // The new window starts blank: everything presented so far is shown on it again.
   record.surface = nullptr;
   record.heldBytes = 0;
-  record.pending.Add(Rect{0, 0, record.view.width, record.view.height});
-  if (record.pending.Empty() || context.anyPending) return true;
-  context.anyPending = true;
-  stageLock.unlock();
-  context.presentWanted.notify_one();
+  PendWholeView(context, record);
   return true;
 }
 

@@ -20,6 +20,18 @@ int32_t SdlButton(unsigned int xButton) {
 
 }  // namespace
 
+namespace {
+
+// The X display of the record's desktop window; null when it has no X window.
+Display* DisplayOf(const WindowRecord& record) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (record.xWindow == 0 || SDL_GetWindowWMInfo(record.window, &info) != SDL_TRUE) return nullptr;
+  return info.info.x11.display;
+}
+
+}  // namespace
+
 XWindowId XWindowOf(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -31,39 +43,31 @@ XWindowId XWindowOf(SDL_Window* window) {
 }
 
 bool XWindowGone(const WindowRecord& record) {
-  if (record.xWindow == 0 || Xlib().getWindowAttributes == nullptr) return false;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(record.window, &info) != SDL_TRUE) return false;
+  if (Xlib().getWindowAttributes == nullptr) return false;
+  Display* display = DisplayOf(record);
+  if (display == nullptr) return false;
   // A round trip; on a window that no longer exists it fails, quietly (see x11_errors.cpp).
   XWindowAttributes attributes;
-  return Xlib().getWindowAttributes(info.info.x11.display, record.xWindow, &attributes) == 0;
+  return Xlib().getWindowAttributes(display, record.xWindow, &attributes) == 0;
 }
 
 void TellSdlXWindowUnmapped(const WindowRecord& record) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (record.xWindow == 0 || Xlib().putBackEvent == nullptr ||
-      SDL_GetWindowWMInfo(record.window, &info) != SDL_TRUE) {
-    return;
-  }
+  if (Xlib().putBackEvent == nullptr) return;
+  Display* display = DisplayOf(record);
+  if (display == nullptr) return;
   // Put in Xlib's queue, to be read by SDL's next look at it: nothing goes to the server.
   XEvent unmapped{};
   unmapped.xunmap.type = UnmapNotify;
-  unmapped.xunmap.display = info.info.x11.display;
+  unmapped.xunmap.display = display;
   unmapped.xunmap.event = record.xWindow;
   unmapped.xunmap.window = record.xWindow;
-  Xlib().putBackEvent(info.info.x11.display, &unmapped);
+  Xlib().putBackEvent(display, &unmapped);
 }
 
 void MarkShownForUserInput(const SdlContext& context, const WindowRecord& record) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (context.lastUserTime == 0 || record.xWindow == 0 || Xlib().changeProperty == nullptr ||
-      SDL_GetWindowWMInfo(record.window, &info) != SDL_TRUE) {
-    return;
-  }
-  Display* display = info.info.x11.display;
+  if (context.lastUserTime == 0 || Xlib().changeProperty == nullptr) return;
+  Display* display = DisplayOf(record);
+  if (display == nullptr) return;
   const Atom userTime = Xlib().internAtom(display, "_NET_WM_USER_TIME", False);
   const long time = static_cast<long>(context.lastUserTime);  // format 32 is passed as longs
   Xlib().changeProperty(display, record.xWindow, userTime, XA_CARDINAL, 32, PropModeReplace,
