@@ -161,20 +161,28 @@ class Desk:
         except xerror.XError:
             return None
 
-    def window_pid(self, win):
+    def _cardinal(self, win, name):
+        """The first number of the window's CARDINAL property `name`, or None."""
         try:
-            prop = win.get_full_property(self.atom("_NET_WM_PID"), Xatom.CARDINAL)
+            prop = win.get_full_property(self.atom(name), Xatom.CARDINAL)
         except xerror.XError:
             return None
         return prop.value[0] if prop is not None and len(prop.value) else None
 
+    def window_pid(self, win):
+        return self._cardinal(win, "_NET_WM_PID")
+
     def user_time(self, win):
         """The window's _NET_WM_USER_TIME: the time of the input it was last used or shown for."""
-        try:
-            prop = win.get_full_property(self.atom("_NET_WM_USER_TIME"), Xatom.CARDINAL)
-        except xerror.XError:
-            return None
-        return prop.value[0] if prop is not None and len(prop.value) else None
+        return self._cardinal(win, "_NET_WM_USER_TIME")
+
+    def check_shown_for_latest_press(self, board, win):
+        """A window manager stacks a window shown after a press in another one below that one
+        unless the new window says it answers that press: its user time is the board's."""
+        pressed, shown_for = self.user_time(board), self.user_time(win)
+        check(shown_for is not None and shown_for == pressed,
+              f"the game-over window was shown for input at {shown_for}, not for the latest "
+              f"press on the board at {pressed}")
 
     def _walk(self, win):
         try:

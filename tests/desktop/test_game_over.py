@@ -95,12 +95,7 @@ def test(binary):
         window = game.game_over
 
         desk.wait_client_geometry(window, GAME_OVER_CLIENT, "game-over client area")
-        # A window manager stacks a window shown after a press in another one below that one
-        # unless the new window says it answers that press.
-        pressed, shown_for = desk.user_time(board), desk.user_time(window)
-        check(shown_for is not None and shown_for == pressed,
-              f"the game-over window was shown for input at {shown_for}, not for the last press "
-              f"on the board at {pressed}")
+        desk.check_shown_for_latest_press(board, window)
 
         def result_shown():
             shot = desk.capture_client(window)

@@ -32,10 +32,7 @@ def test(binary):
         window = poll(lambda: next((w for w in desk.find_windows("GameOver")
                                     if desk.is_viewable(w)), None), 10, "the game-over window")
 
-        pressed, shown_for = desk.user_time(board), desk.user_time(window)
-        check(shown_for is not None and shown_for == pressed,
-              f"the game-over window was shown for input at {shown_for}, not for the latest "
-              f"press on the board at {pressed}")
+        desk.check_shown_for_latest_press(board, window)
 
         def on_top():
             shot = desk.capture_client(window)
